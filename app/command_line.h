@@ -1,0 +1,25 @@
+#pragma once
+// The game's command line.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    std::filesystem::path data_dir;  // empty: the default data folder
+    double seconds = 0;              // game seconds to run; 0: until the game quits
+    bool realtime = false;           // pace frames on the real clock instead of the virtual one
+    bool help = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

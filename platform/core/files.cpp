@@ -1,0 +1,155 @@
+#include "platform/core/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+
+// A name from data, printable in a log line whatever bytes it holds.
+std::string Printable(std::string_view name) {
+    std::string out = "\"";
+    for (unsigned char c : name) {
+        if (c < 0x20 || c == 0x7F || c == '"' || c == '\\') {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// Why `name` cannot be used as a file name, or empty when it can.
+std::string UnsafeNameReason(std::string_view name) {
+    if (name.empty()) return "it is empty";
+    if (name == "." || name == "..") return "it names a folder";
+    for (unsigned char c : name) {
+        if (c == '/' || c == '\\') return "it contains a path separator";
+        if (c < 0x20 || c == 0x7F) return "it contains a control character";
+    }
+    return {};
+}
+
+FileStatus WriteFailure(const fs::path& path, std::string_view step, int error) {
+    return {"cannot write " + Quoted(path) + ": " + std::string(step) + " failed: " + ErrnoText(error)};
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, size_t size, int& error) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// Makes the rename itself survive a crash of the machine.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        int error = errno;
+        Log::Warning("Could not flush folder " + Quoted(folder) + " to disk: " + ErrnoText(error));
+    }
+    if (fd >= 0) ::close(fd);
+}
+
+}  // namespace
+
+FileStatus WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    static std::atomic<unsigned> counter{0};
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path temporary = folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter.fetch_add(1)));
+
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        int error = errno;
+        return WriteFailure(path, "creating " + Quoted(temporary), error);
+    }
+
+    auto fail = [&](std::string_view step, int error) {
+        ::unlink(temporary.c_str());
+        return WriteFailure(path, step, error);
+    };
+    int error = 0;
+    if (!WriteAll(fd, bytes.data(), bytes.size(), error)) {
+        ::close(fd);
+        return fail("writing", error);
+    }
+    if (::fsync(fd) != 0) {
+        error = errno;
+        ::close(fd);
+        return fail("flushing", error);
+    }
+    if (::close(fd) != 0) return fail("closing", errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) return fail("replacing the file", errno);
+    SyncFolder(folder);
+    return {};
+}
+
+FileStatus WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    return WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+}
+
+FileResult<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+    std::error_code code;
+    if (fs::is_directory(path, code))
+        return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        int error = errno;
+        return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": " + ErrnoText(error));
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": read error");
+    return FileResult<std::vector<std::uint8_t>>::Ok(std::move(bytes));
+}
+
+FileResult<std::string> ReadTextFile(const fs::path& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) return FileResult<std::string>::Fail(bytes.error());
+    std::string text(bytes->begin(), bytes->end());
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    return FileResult<std::string>::Ok(std::move(text));
+}
+
+FileResult<fs::path> SafeChildPath(const fs::path& folder, std::string_view name) {
+    if (std::string reason = UnsafeNameReason(name); !reason.empty())
+        return FileResult<fs::path>::Fail("unsafe file name " + Printable(name) + " under " + Quoted(folder) + ": " +
+                                          reason);
+    return FileResult<fs::path>::Ok(folder / fs::path(name));
+}
+
+FileResult<fs::path> SafePrefixedPath(const fs::path& prefix, std::string_view name) {
+    if (std::string reason = UnsafeNameReason(name); !reason.empty())
+        return FileResult<fs::path>::Fail("unsafe file name " + Printable(name) + " after " + Quoted(prefix) + ": " +
+                                          reason);
+    fs::path joined = prefix;
+    joined += fs::path(name);
+    return FileResult<fs::path>::Ok(std::move(joined));
+}
+
+}  // namespace engine

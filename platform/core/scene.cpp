@@ -1,0 +1,209 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+
+namespace engine {
+
+namespace {
+
+SceneData* Find(int handle) {
+    if (handle == 0 || !Engine::Current()) return nullptr;
+    for (auto& s : Engine::Get().scenes())
+        if (s->handle == handle) return s.get();
+    return nullptr;
+}
+
+const std::string& EmptyName() {
+    static const std::string empty;
+    return empty;
+}
+
+const Engine::SceneEntry* EntryByName(const std::string& name) {
+    auto& registry = Engine::Get().sceneRegistry();
+    auto it = registry.find(name);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+// Loads over three frames: progress, then the swap (unload of the others, build, activation, the
+// loaded notification), then completion callbacks.
+AsyncOperationPtr StartLoad(const Engine::SceneEntry* entry, std::string requested, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation>();
+    Engine& engine = Engine::Get();
+    if (!entry || entry->build_index < 0) {
+        std::string error = "Scene '" + requested +
+                            "' couldn't be loaded because it has not been added to the build settings";
+        Log::Error(error);
+        engine.TrackAsync(op, [error](AsyncOperation& o) {
+            o.Fail(error);
+            return true;
+        });
+        return op;
+    }
+    auto stage = std::make_shared<int>(0);
+    Engine::SceneEntry copy = *entry;
+    engine.TrackAsync(op, [stage, copy, mode](AsyncOperation& o) {
+        Engine& e = Engine::Get();
+        switch ((*stage)++) {
+            case 0: o.SetProgress(0.45f); return false;
+            case 1: o.SetProgress(0.9f); return false;
+            default: break;
+        }
+        if (mode == LoadSceneMode::Single) {
+            std::vector<SceneData*> others;
+            for (auto& s : e.scenes())
+                if (s->loaded && !s->persistent) others.push_back(s.get());
+            for (SceneData* s : others) e.UnloadSceneNow(*s);
+        }
+        SceneData* scene = e.NewScene(copy.name, copy.build_index);
+        e.BuildScene(*scene, copy.builder);
+        if (mode == LoadSceneMode::Single || !e.activeScene()) e.SetActiveSceneData(scene);
+        o.SetProgress(1.0f);
+        e.sceneLoaded().Invoke(Scene(scene->handle), mode);
+        return true;
+    });
+    return op;
+}
+
+}  // namespace
+
+bool Scene::IsValid() const { return Find(handle_) != nullptr; }
+const std::string& Scene::name() const {
+    SceneData* s = Find(handle_);
+    return s ? s->name : EmptyName();
+}
+int Scene::buildIndex() const {
+    SceneData* s = Find(handle_);
+    return s ? s->build_index : -1;
+}
+bool Scene::isLoaded() const {
+    SceneData* s = Find(handle_);
+    return s && s->loaded;
+}
+int Scene::rootCount() const {
+    SceneData* s = Find(handle_);
+    return s ? static_cast<int>(s->roots.size()) : 0;
+}
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    SceneData* s = Find(handle_);
+    return s ? s->roots : std::vector<GameObject*>{};
+}
+
+void SceneManager::Register(const std::string& name, int build_index, SceneBuilder builder) {
+    Engine::Get().sceneRegistry()[name] = Engine::SceneEntry{name, build_index, std::move(builder)};
+}
+
+bool SceneManager::IsInBuild(const std::string& name) {
+    const auto* entry = EntryByName(name);
+    return entry && entry->build_index >= 0;
+}
+
+std::string SceneManager::NameOfBuildIndex(int build_index) {
+    for (auto& [name, entry] : Engine::Get().sceneRegistry())
+        if (entry.build_index == build_index && build_index >= 0) return name;
+    return {};
+}
+
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(std::count_if(Engine::Get().sceneRegistry().begin(), Engine::Get().sceneRegistry().end(),
+                                          [](const auto& kv) { return kv.second.build_index >= 0; }));
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    return StartLoad(EntryByName(name), name, mode);
+}
+
+AsyncOperationPtr SceneManager::LoadSceneAsync(int build_index, LoadSceneMode mode) {
+    std::string name = NameOfBuildIndex(build_index);
+    return StartLoad(name.empty() ? nullptr : EntryByName(name), "#" + std::to_string(build_index), mode);
+}
+
+Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
+    const auto* entry = EntryByName(name);
+    if (!entry || entry->build_index < 0) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        return {};
+    }
+    Engine& e = Engine::Get();
+    Engine::SceneEntry copy = *entry;
+    if (mode == LoadSceneMode::Single) {
+        std::vector<SceneData*> others;
+        for (auto& s : e.scenes())
+            if (s->loaded && !s->persistent) others.push_back(s.get());
+        for (SceneData* s : others) e.UnloadSceneNow(*s);
+    }
+    SceneData* scene = e.NewScene(copy.name, copy.build_index);
+    e.BuildScene(*scene, copy.builder);
+    if (mode == LoadSceneMode::Single || !e.activeScene()) e.SetActiveSceneData(scene);
+    e.sceneLoaded().Invoke(Scene(scene->handle), mode);
+    return Scene(scene->handle);
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene scene) {
+    auto op = std::make_shared<AsyncOperation>();
+    int handle = scene.handle();
+    Engine::Get().TrackAsync(op, [handle](AsyncOperation& o) {
+        SceneData* s = Find(handle);
+        if (!s || !s->loaded || s->persistent) {
+            o.Fail("Scene to unload is invalid");
+            return true;
+        }
+        Engine::Get().UnloadSceneNow(*s);
+        o.SetProgress(1.0f);
+        return true;
+    });
+    return op;
+}
+
+AsyncOperationPtr SceneManager::UnloadSceneAsync(const std::string& name) {
+    return UnloadSceneAsync(GetSceneByName(name));
+}
+
+Scene SceneManager::CreateScene(const std::string& name) {
+    if (GetSceneByName(name).IsValid()) {
+        Log::Error("A scene named '" + name + "' is already loaded");
+        return {};
+    }
+    SceneData* scene = Engine::Get().NewScene(name, -1);
+    scene->loaded = true;
+    return Scene(scene->handle);
+}
+
+Scene SceneManager::GetActiveScene() {
+    SceneData* s = Engine::Get().activeScene();
+    return Scene(s ? s->handle : 0);
+}
+
+bool SceneManager::SetActiveScene(Scene scene) {
+    SceneData* s = Find(scene.handle());
+    if (!s || !s->loaded || s->persistent) return false;
+    Engine::Get().SetActiveSceneData(s);
+    return true;
+}
+
+Scene SceneManager::GetSceneByName(const std::string& name) {
+    for (auto& s : Engine::Get().scenes())
+        if (s->loaded && !s->persistent && s->name == name) return Scene(s->handle);
+    return {};
+}
+
+Scene SceneManager::GetSceneAt(int index) {
+    int i = 0;
+    for (auto& s : Engine::Get().scenes())
+        if (s->loaded && !s->persistent && i++ == index) return Scene(s->handle);
+    return {};
+}
+
+int SceneManager::sceneCount() {
+    int n = 0;
+    for (auto& s : Engine::Get().scenes()) n += s->loaded && !s->persistent;
+    return n;
+}
+
+Event<Scene, LoadSceneMode>& SceneManager::sceneLoaded() { return Engine::Get().sceneLoaded(); }
+Event<Scene>& SceneManager::sceneUnloaded() { return Engine::Get().sceneUnloaded(); }
+Event<Scene, Scene>& SceneManager::activeSceneChanged() { return Engine::Get().activeSceneChanged(); }
+
+}  // namespace engine

@@ -1,0 +1,297 @@
+#include "platform/render/mesh.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int kMaxUInt16Index = 65535;
+
+int IndicesPerPrimitive(MeshTopology topology) {
+    switch (topology) {
+        case MeshTopology::Triangles: return 3;
+        case MeshTopology::Quads: return 4;
+        case MeshTopology::Lines: return 2;
+        case MeshTopology::LineStrip:
+        case MeshTopology::Points: return 1;
+    }
+    return 1;
+}
+
+const char* TopologyName(MeshTopology topology) {
+    switch (topology) {
+        case MeshTopology::Triangles: return "triangles";
+        case MeshTopology::Quads: return "quads";
+        case MeshTopology::Lines: return "lines";
+        case MeshTopology::LineStrip: return "a line strip";
+        case MeshTopology::Points: return "points";
+    }
+    return "an unknown topology";
+}
+
+Vector4 Widen(Vector2 v) { return ToVector4(v); }
+Vector4 Widen(Vector3 v) { return ToVector4(v); }
+Vector4 Widen(Vector4 v) { return v; }
+
+template <class T>
+void CopyUVs(const std::vector<Vector4>& values, std::vector<T>& out, T (*narrow)(Vector4)) {
+    out.clear();
+    out.reserve(values.size());
+    for (const Vector4& value : values) out.push_back(narrow(value));
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::Clone() const { return std::make_shared<Mesh>(*this); }
+
+std::string Mesh::Describe() const { return "Mesh '" + name_ + "'"; }
+
+void Mesh::Clear() {
+    vertices_.clear();
+    normals_.clear();
+    tangents_.clear();
+    colors_.clear();
+    bone_weights_.clear();
+    bindposes_.clear();
+    uvs_ = {};
+    submeshes_.assign(1, SubMesh{});
+    blend_shapes_.clear();
+    bounds_ = {};
+}
+
+void Mesh::SetVertices(std::vector<Vector3> vertices) {
+    const int count = static_cast<int>(vertices.size());
+    for (int submesh = 0; submesh < subMeshCount(); ++submesh) {
+        const std::vector<int>& indices = submeshes_[submesh].indices;
+        if (!indices.empty() && *std::max_element(indices.begin(), indices.end()) >= count)
+            throw std::invalid_argument(Describe() + ": " + std::to_string(count) +
+                                        " vertices are fewer than submesh " + std::to_string(submesh) +
+                                        " references; set the indices first");
+    }
+    if (vertices.size() != vertices_.size()) {
+        const auto keepIfFits = [&](auto& stream) {
+            if (stream.size() != vertices.size()) stream.clear();
+        };
+        keepIfFits(normals_);
+        keepIfFits(tangents_);
+        keepIfFits(colors_);
+        keepIfFits(bone_weights_);
+        for (UVChannel& channel : uvs_)
+            if (channel.values.size() != vertices.size()) channel = {};
+        blend_shapes_.clear();
+    }
+    vertices_ = std::move(vertices);
+    RecalculateBounds();
+}
+
+void Mesh::CheckStreamLength(const char* stream, size_t count) const {
+    if (count == 0 || count == vertices_.size()) return;
+    const std::string vertexCountText = std::to_string(vertices_.size());
+    throw std::invalid_argument(Describe() + ": " + std::to_string(count) + " " + stream + " for " +
+                                vertexCountText + " vertices (need 0 or " + vertexCountText + ")");
+}
+
+void Mesh::SetNormals(std::vector<Vector3> normals) {
+    CheckStreamLength("normals", normals.size());
+    normals_ = std::move(normals);
+}
+
+void Mesh::SetTangents(std::vector<Vector4> tangents) {
+    CheckStreamLength("tangents", tangents.size());
+    tangents_ = std::move(tangents);
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    CheckStreamLength("colours", colors.size());
+    colors_ = std::move(colors);
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+    CheckStreamLength("bone weights", weights.size());
+    bone_weights_ = std::move(weights);
+}
+
+Mesh::UVChannel& Mesh::ChannelAt(int channel) {
+    return const_cast<UVChannel&>(static_cast<const Mesh*>(this)->ChannelAt(channel));
+}
+
+const Mesh::UVChannel& Mesh::ChannelAt(int channel) const {
+    if (channel < 0 || channel >= kMaxUVChannels)
+        throw std::invalid_argument(Describe() + ": UV channel " + std::to_string(channel) + " is not 0 to 3");
+    return uvs_[channel];
+}
+
+template <class T>
+void Mesh::SetUVChannel(int channel, std::span<const T> uvs, int dimension) {
+    UVChannel& target = ChannelAt(channel);
+    CheckStreamLength("UVs", uvs.size());
+    target.dimension = uvs.empty() ? 0 : dimension;
+    target.values.resize(uvs.size());
+    std::transform(uvs.begin(), uvs.end(), target.values.begin(), [](T uv) { return Widen(uv); });
+}
+
+void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUVChannel(channel, uvs, 2); }
+void Mesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUVChannel(channel, uvs, 3); }
+void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUVChannel(channel, uvs, 4); }
+
+void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const {
+    CopyUVs<Vector2>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector2(v); });
+}
+void Mesh::GetUVs(int channel, std::vector<Vector3>& out) const {
+    CopyUVs<Vector3>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector3(v); });
+}
+void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const {
+    CopyUVs<Vector4>(ChannelAt(channel).values, out, [](Vector4 v) { return v; });
+}
+
+int Mesh::GetUVDimension(int channel) const { return ChannelAt(channel).dimension; }
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 0) throw std::invalid_argument(Describe() + ": submesh count " + std::to_string(count) + " is negative");
+    submeshes_.resize(static_cast<size_t>(count));
+}
+
+void Mesh::SetIndexFormat(IndexFormat format) {
+    if (format == IndexFormat::UInt16) {
+        for (const SubMesh& submesh : submeshes_)
+            if (!submesh.indices.empty() &&
+                *std::max_element(submesh.indices.begin(), submesh.indices.end()) > kMaxUInt16Index)
+                throw std::invalid_argument(Describe() + ": indices above 65535 need the 32-bit index format");
+    }
+    index_format_ = format;
+}
+
+const Mesh::SubMesh& Mesh::SubMeshAt(int submesh) const {
+    if (submesh < 0 || submesh >= subMeshCount())
+        throw std::invalid_argument(Describe() + ": submesh " + std::to_string(submesh) + " does not exist (" +
+                                    std::to_string(subMeshCount()) + " submeshes)");
+    return submeshes_[submesh];
+}
+
+void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int submesh) {
+    SubMeshAt(submesh);
+    const int perPrimitive = IndicesPerPrimitive(topology);
+    if (indices.size() % perPrimitive != 0)
+        throw std::invalid_argument(Describe() + ": " + std::to_string(indices.size()) + " indices do not make whole " +
+                                    TopologyName(topology) + " in submesh " + std::to_string(submesh));
+    if (!indices.empty()) {
+        const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+        if (*lowest < 0 || *highest >= vertexCount()) {
+            const int bad = *lowest < 0 ? *lowest : *highest;
+            throw std::invalid_argument(Describe() + ": index " + std::to_string(bad) + " in submesh " +
+                                        std::to_string(submesh) + " is outside the " + std::to_string(vertexCount()) +
+                                        " vertices");
+        }
+        if (index_format_ == IndexFormat::UInt16 && *highest > kMaxUInt16Index)
+            throw std::invalid_argument(Describe() + ": index " + std::to_string(*highest) + " in submesh " +
+                                        std::to_string(submesh) + " needs the 32-bit index format");
+    }
+    SubMesh& target = submeshes_[submesh];
+    target.topology = topology;
+    target.indices.assign(indices.begin(), indices.end());
+}
+
+const std::vector<int>& Mesh::GetIndices(int submesh) const { return SubMeshAt(submesh).indices; }
+
+MeshTopology Mesh::GetTopology(int submesh) const { return SubMeshAt(submesh).topology; }
+
+void Mesh::AddBlendShapeFrame(const std::string& shapeName, float frameWeight, std::span<const Vector3> deltaVertices,
+                              std::span<const Vector3> deltaNormals, std::span<const Vector3> deltaTangents) {
+    const std::string where = Describe() + ", blend shape '" + shapeName + "'";
+    if (deltaVertices.size() != vertices_.size())
+        throw std::invalid_argument(where + ": " + std::to_string(deltaVertices.size()) + " vertex deltas for " +
+                                    std::to_string(vertices_.size()) + " vertices");
+    CheckStreamLength("normal deltas", deltaNormals.size());
+    CheckStreamLength("tangent deltas", deltaTangents.size());
+    auto shape = std::find_if(blend_shapes_.begin(), blend_shapes_.end(),
+                              [&](const BlendShape& s) { return s.name == shapeName; });
+    if (shape != blend_shapes_.end() && frameWeight <= shape->frames.back().weight)
+        throw std::invalid_argument(where + ": frame weight " + std::to_string(frameWeight) +
+                                    " is not above the previous frame's " + std::to_string(shape->frames.back().weight));
+    if (shape == blend_shapes_.end()) shape = blend_shapes_.insert(blend_shapes_.end(), BlendShape{shapeName, {}});
+    shape->frames.push_back(BlendShapeFrame{frameWeight,
+                                            {deltaVertices.begin(), deltaVertices.end()},
+                                            {deltaNormals.begin(), deltaNormals.end()},
+                                            {deltaTangents.begin(), deltaTangents.end()}});
+}
+
+const Mesh::BlendShape& Mesh::ShapeAt(int shapeIndex) const {
+    if (shapeIndex < 0 || shapeIndex >= blendShapeCount())
+        throw std::invalid_argument(Describe() + ": blend shape " + std::to_string(shapeIndex) + " does not exist (" +
+                                    std::to_string(blendShapeCount()) + " blend shapes)");
+    return blend_shapes_[shapeIndex];
+}
+
+const Mesh::BlendShapeFrame& Mesh::FrameAt(int shapeIndex, int frameIndex) const {
+    const BlendShape& shape = ShapeAt(shapeIndex);
+    if (frameIndex < 0 || frameIndex >= static_cast<int>(shape.frames.size()))
+        throw std::invalid_argument(Describe() + ", blend shape '" + shape.name + "': frame " +
+                                    std::to_string(frameIndex) + " does not exist (" +
+                                    std::to_string(shape.frames.size()) + " frames)");
+    return shape.frames[frameIndex];
+}
+
+const std::string& Mesh::GetBlendShapeName(int shapeIndex) const { return ShapeAt(shapeIndex).name; }
+
+int Mesh::GetBlendShapeFrameCount(int shapeIndex) const {
+    return static_cast<int>(ShapeAt(shapeIndex).frames.size());
+}
+
+float Mesh::GetBlendShapeFrameWeight(int shapeIndex, int frameIndex) const {
+    return FrameAt(shapeIndex, frameIndex).weight;
+}
+
+void Mesh::GetBlendShapeFrameVertices(int shapeIndex, int frameIndex, std::vector<Vector3>& deltaVertices,
+                                      std::vector<Vector3>& deltaNormals,
+                                      std::vector<Vector3>& deltaTangents) const {
+    const BlendShapeFrame& frame = FrameAt(shapeIndex, frameIndex);
+    const auto fill = [&](const std::vector<Vector3>& source, std::vector<Vector3>& out) {
+        if (source.empty())
+            out.assign(vertices_.size(), Vector3::zero());
+        else
+            out = source;
+    };
+    fill(frame.deltaVertices, deltaVertices);
+    fill(frame.deltaNormals, deltaNormals);
+    fill(frame.deltaTangents, deltaTangents);
+}
+
+void Mesh::RecalculateNormals() {
+    std::vector<Vector3> sums(vertices_.size());
+    for (const SubMesh& submesh : submeshes_) {
+        if (submesh.topology != MeshTopology::Triangles) continue;
+        const std::vector<int>& indices = submesh.indices;
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            // Clockwise winding seen from the front; the cross product's length is twice the area.
+            const Vector3 face = Vector3::Cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+            sums[a] += face;
+            sums[b] += face;
+            sums[c] += face;
+        }
+    }
+    // Divide by the length directly: tiny triangles must still get a direction.
+    for (Vector3& normal : sums) {
+        const float length = normal.Magnitude();
+        normal = length > 0 ? normal / length : Vector3::zero();
+    }
+    normals_ = std::move(sums);
+}
+
+void Mesh::RecalculateBounds() {
+    if (vertices_.empty()) {
+        bounds_ = {};
+        return;
+    }
+    Vector3 lowest = vertices_.front();
+    Vector3 highest = lowest;
+    for (const Vector3& v : vertices_) {
+        lowest = Vector3::Min(lowest, v);
+        highest = Vector3::Max(highest, v);
+    }
+    bounds_.SetMinMax(lowest, highest);
+}
+
+}  // namespace engine

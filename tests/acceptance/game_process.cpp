@@ -1,0 +1,100 @@
+#include "tests/acceptance/game_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace acceptance {
+
+namespace {
+
+struct Child {
+    pid_t pid;
+    int out, err;
+};
+
+Child Spawn(const std::vector<std::string>& args) {
+    int out[2], err[2];
+    if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
+    pid_t pid = fork();
+    if (pid < 0) throw std::runtime_error("fork failed");
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(err[1], 2);
+        close(out[0]);
+        close(err[0]);
+        int devnull = open("/dev/null", O_RDONLY);
+        dup2(devnull, 0);
+        std::vector<char*> argv;
+        std::string binary = GAME_BINARY;
+        argv.push_back(binary.data());
+        std::vector<std::string> copy = args;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    close(err[1]);
+    return {pid, out[0], err[0]};
+}
+
+// Reads both pipes until they close; calls on_out after each stdout chunk.
+template <class F>
+void Drain(Child& c, GameRun& run, F&& on_out) {
+    pollfd fds[2] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}};
+    int open_fds = 2;
+    char buf[4096];
+    while (open_fds > 0) {
+        if (poll(fds, 2, 60000) <= 0) break;  // a minute without output: give up, the wait below reports it
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
+            ssize_t n = read(fds[i].fd, buf, sizeof buf);
+            if (n <= 0) {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+                --open_fds;
+                continue;
+            }
+            (i == 0 ? run.out : run.err).append(buf, static_cast<size_t>(n));
+            if (i == 0) on_out();
+        }
+    }
+}
+
+void Wait(Child& c, GameRun& run) {
+    int status = 0;
+    waitpid(c.pid, &status, 0);
+    if (WIFEXITED(status)) run.exit_code = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+}
+
+}  // namespace
+
+GameRun RunGame(const std::vector<std::string>& args) {
+    GameRun run;
+    Child c = Spawn(args);
+    Drain(c, run, [] {});
+    Wait(c, run);
+    return run;
+}
+
+GameRun RunGameAndSignal(const std::vector<std::string>& args, const std::string& marker, int sig) {
+    GameRun run;
+    Child c = Spawn(args);
+    bool sent = false;
+    Drain(c, run, [&] {
+        if (!sent && run.out.find(marker) != std::string::npos) {
+            kill(c.pid, sig);
+            sent = true;
+        }
+    });
+    Wait(c, run);
+    return run;
+}
+
+}  // namespace acceptance

@@ -1,0 +1,20 @@
+#pragma once
+// Starts the game binary as a child process and collects its exit status and output.
+#include <string>
+#include <vector>
+
+namespace acceptance {
+
+struct GameRun {
+    int exit_code = -1;   // -1 when killed by a signal
+    int signal = 0;
+    std::string out;
+    std::string err;
+};
+
+// Runs the game with the arguments and waits for it to end.
+GameRun RunGame(const std::vector<std::string>& args);
+// Starts the game, waits until its stdout shows `marker`, sends `sig`, and waits for the end.
+GameRun RunGameAndSignal(const std::vector<std::string>& args, const std::string& marker, int sig);
+
+}  // namespace acceptance

@@ -1,0 +1,352 @@
+#include "platform/core/prefs.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/core/files.h"
+#include "platform/core/log.h"
+#include "tests/support/test_world.h"
+
+namespace fs = std::filesystem;
+using engine::LogLevel;
+using engine::Prefs;
+
+namespace {
+
+// --- both backends ----------------------------------------------------------------------------
+
+struct MemoryStore {
+    static void Open(const fs::path&) { Prefs::UseMemory(); }
+    static void Restart(const fs::path&) {}
+};
+
+struct SqliteStore {
+    static void Open(const fs::path& folder) { Prefs::Open(folder / "prefs.db"); }
+    static void Restart(const fs::path& folder) {
+        Prefs::Close();
+        Open(folder);
+    }
+};
+
+template <class Store>
+class PrefsStore : public ::testing::Test {
+protected:
+    PrefsStore() { Store::Open(folder_.path()); }
+    ~PrefsStore() override {
+        Prefs::Close();
+        EXPECT_EQ(log_.Count(LogLevel::Error) + log_.Count(LogLevel::Warning), 0u);
+    }
+    // For the SQLite store: close and reopen the file, as a new run of the game does.
+    void Restart() { Store::Restart(folder_.path()); }
+
+private:
+    testing_support::TempFolder folder_;
+    engine::LogCapture log_;
+};
+
+struct StoreNames {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, MemoryStore> ? "Memory" : "Sqlite";
+    }
+};
+using Stores = ::testing::Types<MemoryStore, SqliteStore>;
+TYPED_TEST_SUITE(PrefsStore, Stores, StoreNames);
+
+TYPED_TEST(PrefsStore, MissingKeysGiveTheDefaults) {
+    EXPECT_FALSE(Prefs::HasKey("level"));
+    EXPECT_EQ(Prefs::GetInt("level"), 0);
+    EXPECT_EQ(Prefs::GetInt("level", 7), 7);
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.0f);
+    EXPECT_EQ(Prefs::GetFloat("volume", 0.5f), 0.5f);
+    EXPECT_EQ(Prefs::GetString("name"), "");
+    EXPECT_EQ(Prefs::GetString("name", "Player"), "Player");
+}
+
+TYPED_TEST(PrefsStore, ValuesReadBackExactlyAfterARestart) {
+    const int ints[] = {0, -1, 42, INT_MAX, INT_MIN};
+    const float floats[] = {0.1f,
+                            1.0f / 3.0f,
+                            -0.0f,
+                            123456789.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    const std::string strings[] = {"", "Ünïcödé 車", std::string("nul\0inside", 10), "'); DROP TABLE prefs; --"};
+    const std::string keys[] = {"plain", "with space", "quote'\"", std::string("k\0ey", 4), "", "ключ"};
+
+    for (size_t i = 0; i < std::size(ints); ++i) Prefs::SetInt("int" + std::to_string(i), ints[i]);
+    for (size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("float" + std::to_string(i), floats[i]);
+    for (size_t i = 0; i < std::size(strings); ++i) Prefs::SetString("string" + std::to_string(i), strings[i]);
+    for (size_t i = 0; i < std::size(keys); ++i) Prefs::SetInt(keys[i], static_cast<int>(i) + 100);
+
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "before restart" : "after restart");
+        for (size_t i = 0; i < std::size(ints); ++i) EXPECT_EQ(Prefs::GetInt("int" + std::to_string(i), 99), ints[i]);
+        for (size_t i = 0; i < std::size(floats); ++i) {
+            float back = Prefs::GetFloat("float" + std::to_string(i), 99.0f);
+            if (std::isnan(floats[i]))
+                EXPECT_TRUE(std::isnan(back));
+            else
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
+        }
+        for (size_t i = 0; i < std::size(strings); ++i)
+            EXPECT_EQ(Prefs::GetString("string" + std::to_string(i), "?"), strings[i]);
+        for (size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(Prefs::GetInt(keys[i]), static_cast<int>(i) + 100);
+        this->Restart();
+    }
+}
+
+TYPED_TEST(PrefsStore, AReadOfAnotherTypeGivesTheDefault) {
+    Prefs::SetInt("coins", 5);
+    Prefs::SetString("label", "5");
+    Prefs::SetFloat("speed", 2.5f);
+    Prefs::SetInt("changed", 1);
+    Prefs::SetFloat("changed", 1.5f);
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "before restart" : "after restart");
+        EXPECT_EQ(Prefs::GetFloat("coins", -1.0f), -1.0f);
+        EXPECT_EQ(Prefs::GetString("coins", "none"), "none");
+        EXPECT_EQ(Prefs::GetInt("label", -1), -1);
+        EXPECT_EQ(Prefs::GetInt("speed", -1), -1);
+        EXPECT_EQ(Prefs::GetInt("changed", -1), -1);
+        EXPECT_EQ(Prefs::GetFloat("changed"), 1.5f);
+        EXPECT_TRUE(Prefs::HasKey("coins"));
+        this->Restart();
+    }
+}
+
+TYPED_TEST(PrefsStore, DeletedKeysStayDeleted) {
+    Prefs::SetInt("a", 1);
+    Prefs::SetString("b", "two");
+    Prefs::SetFloat("c", 3.0f);
+    Prefs::DeleteKey("b");
+    Prefs::DeleteKey("never set");
+    this->Restart();
+    EXPECT_TRUE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("b"));
+    EXPECT_EQ(Prefs::GetString("b", "gone"), "gone");
+    EXPECT_TRUE(Prefs::HasKey("c"));
+
+    Prefs::DeleteAll();
+    Prefs::Save();
+    this->Restart();
+    EXPECT_FALSE(Prefs::HasKey("a"));
+    EXPECT_FALSE(Prefs::HasKey("c"));
+    Prefs::SetInt("a", 9);
+    this->Restart();
+    EXPECT_EQ(Prefs::GetInt("a"), 9);
+}
+
+// --- the SQLite store -------------------------------------------------------------------------
+
+// Direct access to a database file, as a player with the sqlite3 shell would have.
+class Database {
+public:
+    explicit Database(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
+    ~Database() { sqlite3_close(db_); }
+    void Exec(const std::string& sql) {
+        ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    std::vector<std::string> Column(const std::string& sql) {
+        std::vector<std::string> values;
+        sqlite3_stmt* statement = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+            values.emplace_back(value ? value : "NULL");
+        }
+        sqlite3_finalize(statement);
+        return values;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+class PrefsSqlite : public ::testing::Test {
+protected:
+    ~PrefsSqlite() override { Prefs::Close(); }
+    fs::path db() const { return folder_.path() / "prefs.db"; }
+    const fs::path& folder() const { return folder_.path(); }
+    // The files that were moved aside as unusable.
+    std::vector<fs::path> SetAside() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(folder()))
+            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) found.push_back(entry.path());
+        return found;
+    }
+    // Opens the store over an unusable file and checks it was reported, kept and replaced.
+    void ExpectSetAsideAndReplaced(const std::string& reason) {
+        const std::vector<std::uint8_t> before = *engine::ReadFile(db());
+        engine::LogCapture log;
+        Prefs::Open(db());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, db().string())) << "the message names the file";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, reason)) << "the message gives the reason: " << reason;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "moved to"));
+        auto aside = SetAside();
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(*engine::ReadFile(aside[0]), before) << "the old file is kept as it was";
+
+        EXPECT_FALSE(Prefs::HasKey("coins"));
+        Prefs::SetInt("coins", 250);
+        Prefs::Close();
+        Prefs::Open(db());
+        EXPECT_EQ(Prefs::GetInt("coins"), 250);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "the fresh store opens cleanly";
+    }
+
+private:
+    testing_support::TempFolder folder_;
+};
+
+TEST_F(PrefsSqlite, StoreIsOnePlainTable) {
+    Prefs::Open(db());
+    Prefs::SetInt("coins", 12);
+    Prefs::SetFloat("volume", 0.75f);
+    Prefs::SetString("name", "Ace");
+    Prefs::Close();
+
+    Database database(db());
+    EXPECT_EQ(database.Column("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+              std::vector<std::string>{"CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)"});
+    EXPECT_EQ(
+        database.Column("SELECT key || '|' || kind || '|' || typeof(value) || '|' || value FROM prefs ORDER BY key"),
+        (std::vector<std::string>{"coins|int|integer|12", "name|string|text|Ace", "volume|float|real|0.75"}));
+    EXPECT_EQ(database.Column("PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+}
+
+// A child process sets keys one by one and reports each set that returned; it is killed in the
+// middle. Every reported key must be in the store afterwards.
+TEST_F(PrefsSqlite, KilledWriterLosesNoValueItHadSet) {
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    // The child blocks once the pipe is full, so it cannot finish before the kill.
+    const int killAfter = 300;
+    const int writes = killAfter + fcntl(channel[1], F_GETPIPE_SZ) / static_cast<int>(sizeof(int)) + 1000;
+
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        Prefs::Open(db());
+        for (int i = 0; i < writes; ++i) {
+            Prefs::SetInt("key" + std::to_string(i), i * 7 + 1);
+            if (write(channel[1], &i, sizeof i) != sizeof i) _exit(2);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::vector<int> acknowledged;
+    bool killed = false;
+    for (;;) {
+        pollfd ready{channel[0], POLLIN, 0};
+        if (poll(&ready, 1, 20'000) <= 0) {
+            ADD_FAILURE() << "the writer stopped reporting";
+            break;
+        }
+        int index = 0;
+        if (read(channel[0], &index, sizeof index) != sizeof index) break;  // closed: the child is gone
+        acknowledged.push_back(index);
+        if (!killed && static_cast<int>(acknowledged.size()) == killAfter) killed = kill(child, SIGKILL) == 0;
+    }
+    close(channel[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer must die in the middle of its writes";
+    ASSERT_GE(acknowledged.size(), static_cast<size_t>(killAfter));
+    ASSERT_LT(acknowledged.size(), static_cast<size_t>(writes));
+
+    engine::LogCapture log;
+    Prefs::Open(db());
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    for (int index : acknowledged) ASSERT_EQ(Prefs::GetInt("key" + std::to_string(index), -1), index * 7 + 1) << index;
+}
+
+TEST_F(PrefsSqlite, GarbageFileIsSetAsideAndAFreshStoreWorks) {
+    std::mt19937 random(7);
+    std::string garbage(8192, '\0');
+    for (char& c : garbage) c = static_cast<char>(random());
+    ASSERT_TRUE(engine::WriteFileAtomic(db(), garbage));
+    ExpectSetAsideAndReplaced("file is not a database");
+}
+
+TEST_F(PrefsSqlite, DamagedPagesAreSetAside) {
+    Prefs::Open(db());
+    for (int i = 0; i < 300; ++i) Prefs::SetString("key" + std::to_string(i), std::string(100, 'v'));
+    Prefs::Close();
+    {
+        std::fstream file(db(), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(2 * 4096);
+        std::string damage(2 * 4096, '\xA5');
+        file.write(damage.data(), static_cast<std::streamsize>(damage.size()));
+    }
+    ExpectSetAsideAndReplaced("cannot be used");
+}
+
+TEST_F(PrefsSqlite, ForeignLayoutIsSetAside) {
+    Database(db()).Exec("CREATE TABLE prefs(a, b)");
+    ExpectSetAsideAndReplaced("another layout");
+}
+
+TEST_F(PrefsSqlite, OtherDatabaseIsSetAside) {
+    Database(db()).Exec("CREATE TABLE scores(name, points)");
+    ExpectSetAsideAndReplaced("no prefs table");
+}
+
+// A row edited by hand into something the store cannot read is skipped with a warning and kept.
+TEST_F(PrefsSqlite, UnreadableRowsAreSkippedAndKept) {
+    {
+        Database database(db());
+        database.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)");
+        database.Exec(
+            "INSERT INTO prefs VALUES('word', 'int', 'seven'), ('huge', 'int', 99999999999), "
+            "('odd', 'colour', 'red'), ('coins', 'int', 40)");
+    }
+    engine::LogCapture log;
+    Prefs::Open(db());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "key \"word\""));
+    EXPECT_EQ(Prefs::GetInt("word", -1), -1);
+    EXPECT_FALSE(Prefs::HasKey("huge"));
+    EXPECT_EQ(Prefs::GetInt("coins"), 40);
+    Prefs::Close();
+    EXPECT_EQ(Database(db()).Column("SELECT count(*) FROM prefs"), std::vector<std::string>{"4"});
+}
+
+TEST_F(PrefsSqlite, WithoutAnyStoreSettingsLiveInMemory) {
+    engine::LogCapture log;
+    Prefs::Open(folder() / "missing" / "prefs.db");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "missing/prefs.db"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kept in memory"));
+    Prefs::SetInt("coins", 3);
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    EXPECT_FALSE(fs::exists(folder() / "missing"));
+
+    Prefs::Close();
+    Prefs::SetInt("late", 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no store is open"));
+    EXPECT_EQ(Prefs::GetInt("late"), 1);
+}
+
+}  // namespace
