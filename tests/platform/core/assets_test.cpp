@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/assets.h"
+#include "platform/core/data_table.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "tests/support/test_world.h"
+
+using namespace engine;
+
+namespace {
+
+class Wheel : public Behaviour {
+public:
+    float radius = 0;
+    float radius_at_awake = -1;
+    Vector3 position_at_awake;
+    void Awake() override {
+        radius_at_awake = radius;
+        position_at_awake = transform().position();
+    }
+};
+
+class Assets : public testing_support::TestWorld {
+protected:
+    Assets() {
+        Prefabs::Register("Car", [](Transform* parent) {
+            auto* root = GameObject::Create("Car", parent);
+            auto* wheel = GameObject::Create("Wheel", &root->transform())->AddComponent<Wheel>();
+            wheel->radius = 0.35f;
+            return root;
+        });
+    }
+    ~Assets() override { Prefabs::Clear(); }
+};
+
+TEST_F(Assets, InstantiateWakesComponentsWithTheirFieldsAndPoseSet) {
+    auto* parent = GameObject::Create("Garage");
+    GameObject* car = Instantiate(Prefab("Car"), Vector3{1, 2, 3}, Quaternion::Identity(), &parent->transform());
+    ASSERT_NE(car, nullptr);
+    EXPECT_EQ(car->transform().parent(), &parent->transform());
+    auto* wheel = car->GetComponentInChildren<Wheel>();
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FLOAT_EQ(wheel->radius_at_awake, 0.35f);
+    EXPECT_FLOAT_EQ(wheel->position_at_awake.y, 2.0f);
+}
+
+TEST_F(Assets, UnknownPrefabIsAnErrorNotACrash) {
+    LogCapture capture;
+    EXPECT_EQ(Instantiate(Prefab("Nope")), nullptr);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Nope"));
+    EXPECT_FALSE(Prefab("Nope"));
+}
+
+TEST_F(Assets, LabelLoadsCompleteOnALaterFrameAndCountReferences) {
+    AssetHandle a = Addressables::LoadAssetAsync("Car");
+    AssetHandle b = Addressables::LoadAssetAsync("Car");
+    EXPECT_FALSE(a.isDone());
+    Frames(1);
+    ASSERT_TRUE(a.succeeded());
+    EXPECT_EQ(a.result().name(), "Car");
+    EXPECT_EQ(Addressables::ReferenceCount("Car"), 2);
+    AssetHandle copy = a;
+    Addressables::Release(a);
+    Addressables::Release(copy);  // the same load: released once only
+    EXPECT_EQ(Addressables::ReferenceCount("Car"), 1);
+    Addressables::Release(b);
+    EXPECT_EQ(Addressables::ReferenceCount("Car"), 0);
+    EXPECT_FALSE(b.IsValid());
+}
+
+TEST_F(Assets, UnknownLabelFailsOnTheNextFrame) {
+    LogCapture capture;
+    AssetHandle h = Addressables::LoadAssetAsync("Ghost");
+    Frames(1);
+    EXPECT_TRUE(h.isDone());
+    EXPECT_FALSE(h.succeeded());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Ghost"));
+    Addressables::Release(h);
+    EXPECT_EQ(Addressables::ReferenceCount("Ghost"), 0);
+}
+
+TEST_F(Assets, ResourcesAreTypedByName) {
+    struct Settings {
+        int value = 7;
+    };
+    Resources::Register("AdsSettingsAsset", std::make_shared<Settings>());
+    ASSERT_NE(Resources::Load<Settings>("AdsSettingsAsset"), nullptr);
+    EXPECT_EQ(Resources::Load<Settings>("AdsSettingsAsset")->value, 7);
+    EXPECT_EQ(Resources::Load<int>("AdsSettingsAsset"), nullptr);
+    EXPECT_EQ(Resources::Load<Settings>("Other"), nullptr);
+    auto op = Resources::UnloadUnusedAssets();
+    Frames(1);
+    EXPECT_TRUE(op->isDone());
+    Resources::Clear();
+}
+
+TEST(DataTableTest, ErrorsNameTheFileTheEntryAndTheRule) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"{ not json", "cars.json: (file): is not valid JSON"},
+             {R"({"cars": [{"name": "A"}, {"price": 3}]})", "cars.json: cars[1].name: is missing"},
+             {R"({"cars": [{"name": 5}]})", "cars.json: cars[0].name: has the wrong type"},
+         }) {
+        try {
+            auto table = DataTable::Parse("cars.json", c.text);
+            const auto& cars = table.root().at("cars");
+            for (size_t i = 0; i < cars.size(); ++i)
+                table.Get<std::string>(cars[i], "name", "cars[" + std::to_string(i) + "]");
+            ADD_FAILURE() << "no error for " << c.text;
+        } catch (const TableError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.expected, 0), 0u) << e.what();
+        }
+    }
+    auto table = DataTable::Parse("t.json", R"({"a": {"n": 2}})");
+    EXPECT_EQ(table.GetOr<int>(table.root()["a"], "missing", "a", 9), 9);
+    EXPECT_THROW(DataTable::Load("/nonexistent/t.json"), TableError);
+}
+
+}  // namespace
