@@ -90,7 +90,7 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
 }
 
 // Renames the database and its log files to a free "<path>.corrupt-<stamp>" name, all or nothing:
-// a log left beside a fresh database would be dropped by SQLite.
+// a log left beside a fresh database would be dropped or, worse, applied to it by SQLite.
 std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
     const fs::path base = WithSuffix(path, ".corrupt-" + UtcStamp());
     fs::path aside = base;
@@ -98,7 +98,7 @@ std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
     for (int n = 2; fs::exists(fs::symlink_status(aside, code)); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
 
     std::vector<std::pair<fs::path, fs::path>> moved;
-    for (std::string_view suffix : {"-wal", "-shm", ""}) {
+    for (std::string_view suffix : {"-wal", "-shm", "-journal", ""}) {
         fs::path from = WithSuffix(path, suffix);
         if (!suffix.empty() && !fs::exists(fs::symlink_status(from, code))) continue;
         fs::path to = WithSuffix(aside, suffix);
@@ -143,6 +143,9 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
     };
     if (code != SQLITE_OK) return sqliteFailure(code);
     sqlite3_busy_timeout(db, 2000);
+    // Until the file has proved usable, closing must not fold its log into it or delete the log:
+    // an unusable file is set aside as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     // Runs a statement that is a constant of this file and hands back its rows.
     auto query = [&](const char* sql, std::vector<std::vector<std::string>>& rows) {
@@ -191,6 +194,7 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
         return sqliteFailure(code);
 
     if ((code = store->Prepare()) != SQLITE_OK || (code = store->Load()) != SQLITE_OK) return sqliteFailure(code);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return {std::move(store), {}, false};
 }
 

@@ -187,11 +187,14 @@ protected:
     ~PrefsSqlite() override { Prefs::Close(); }
     fs::path db() const { return folder_.path() / "prefs.db"; }
     const fs::path& folder() const { return folder_.path(); }
-    // The files that were moved aside as unusable.
+    // The databases that were moved aside as unusable (without their log files).
     std::vector<fs::path> SetAside() const {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(folder()))
-            if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) found.push_back(entry.path());
+        for (const auto& entry : fs::directory_iterator(folder())) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                found.push_back(entry.path());
+        }
         return found;
     }
     // Opens the store over an unusable file and checks it was reported, kept and replaced.
@@ -288,7 +291,12 @@ TEST_F(PrefsSqlite, GarbageFileIsSetAsideAndAFreshStoreWorks) {
     std::string garbage(8192, '\0');
     for (char& c : garbage) c = static_cast<char>(random());
     ASSERT_TRUE(engine::WriteFileAtomic(db(), garbage));
+    // Its log goes with it: SQLite would drop a stale log found beside the fresh database.
+    ASSERT_TRUE(engine::WriteFileAtomic(fs::path(db().string() + "-wal"), "old log"));
     ExpectSetAsideAndReplaced("file is not a database");
+    auto oldLog = engine::ReadTextFile(SetAside().at(0).string() + "-wal");
+    ASSERT_TRUE(oldLog) << oldLog.error();
+    EXPECT_EQ(*oldLog, "old log");
 }
 
 TEST_F(PrefsSqlite, DamagedPagesAreSetAside) {
