@@ -73,7 +73,8 @@ Engine* Engine::Current() { return g_current; }
 void Engine::Tick(float dt) {
     AdvanceClocks(dt);
     input_.BeginFrame();
-    for (EngineService* s : service_order_) Guarded("input", [&] { s->OnInput(); });
+    // By index: a service may create another service (on first use) while it runs.
+    for (size_t i = 0; i < service_order_.size(); ++i) Guarded("input", [&] { service_order_[i]->OnInput(); });
     queue_.Drain();
     AdvanceAsync();
     RunStarts();
@@ -81,9 +82,9 @@ void Engine::Tick(float dt) {
     ForEachActive(&Behaviour::Update);
     invokes_->RunDue(clock_.game);
     routines_->ResumeFrameWaits();
-    for (EngineService* s : service_order_) Guarded("tweens", [&] { s->OnTweens(); });
+    for (size_t i = 0; i < service_order_.size(); ++i) Guarded("tweens", [&] { service_order_[i]->OnTweens(); });
     ForEachActive(&Behaviour::LateUpdate);
-    for (EngineService* s : service_order_) Guarded("late frame", [&] { s->OnLateFrame(); });
+    for (size_t i = 0; i < service_order_.size(); ++i) Guarded("late frame", [&] { service_order_[i]->OnLateFrame(); });
     routines_->ResumeEndOfFrameWaits();
     RunDeferredDestroys();
     CompactActive();
@@ -130,7 +131,7 @@ void Engine::RunFixedSteps() {
         clock_.fixed += step;
         clock_.in_fixed_step = true;
         ForEachActive(&Behaviour::FixedUpdate);
-        for (EngineService* s : service_order_) Guarded("physics", [&] { s->OnFixedStep(); });
+        for (size_t i = 0; i < service_order_.size(); ++i) Guarded("physics", [&] { service_order_[i]->OnFixedStep(); });
         routines_->ResumeFixedStepWaits();
         clock_.in_fixed_step = false;
     }

@@ -1,0 +1,21 @@
+#pragma once
+// Writes a Graph the way the platform's binary formatter lays one out: the header (root id 1),
+// then the root object and every object it reaches, breadth first. A library record comes just
+// before the first record that needs it; a class record carries its member types, a later
+// instance of the same class only a ClassWithId; strings are written in place at their first
+// use; other objects are written as MemberReference and follow after their referrer; value-type
+// instances are written in place with negative ids; runs of null array elements are merged.
+// Ids are assigned afresh in that order, so a graph read from such a stream writes back the
+// same bytes. A graph that breaks the format's rules (a value that does not fit its declared
+// type, a count that does not match) gives an Error and no bytes.
+#include <cstdint>
+#include <vector>
+
+#include "platform/formats/nrbf_graph.h"
+#include "platform/formats/nrbf_result.h"
+
+namespace engine::nrbf {
+
+Result<std::vector<uint8_t>> Write(const Graph& graph);
+
+}  // namespace engine::nrbf
