@@ -1,0 +1,46 @@
+// Tweens of UI elements: opacity, colour, fill and anchored position.
+#include "platform/tween/tweens.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace engine {
+
+Tween Tweens::Fade(CanvasGroup& group, float to, float duration) {
+    Ref<CanvasGroup> g(&group);
+    return To<float>(
+        group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
+}
+
+Tween Tweens::Fade(Graphic& graphic, float to, float duration) {
+    Ref<Graphic> g(&graphic);
+    return To<float>(
+        graphic, [g] { return g->color().a; },
+        [g](float a) {
+            Color c = g->color();
+            c.a = a;
+            g->SetColor(c);
+        },
+        to, duration);
+}
+
+Tween Tweens::Tint(Graphic& graphic, Color to, float duration) {
+    Ref<Graphic> g(&graphic);
+    return To<Color>(
+        graphic, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration);
+}
+
+Tween Tweens::Fill(Image& image, float to, float duration) {
+    Ref<Image> i(&image);
+    return To<float>(
+        image, [i] { return i->fillAmount(); }, [i](float f) { i->SetFillAmount(f); }, to, duration);
+}
+
+Tween Tweens::AnchoredMove(RectTransform& rect, Vector2 to, float duration) {
+    Ref<RectTransform> r(&rect);
+    return To<Vector2>(
+        rect, [r] { return r->anchoredPosition(); }, [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
+}
+
+}  // namespace engine

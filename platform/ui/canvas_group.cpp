@@ -1,0 +1,41 @@
+#include "platform/ui/canvas_group.h"
+
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+
+namespace engine {
+namespace {
+
+// Calls visit for every enabled group from the object upwards, stopping after a group that ignores
+// its parents or when visit returns false.
+template <class F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        bool stop = false;
+        for (const CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!visit(*group)) return;
+            stop = stop || group->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+
+}  // namespace
+
+void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+bool GroupsBlockRaycasts(const GameObject& object) {
+    bool blocks = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { return blocks = group.blocksRaycasts; });
+    return blocks;
+}
+
+bool GroupsAllowInteraction(const GameObject& object) {
+    bool allowed = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { return allowed = group.interactable; });
+    return allowed;
+}
+
+}  // namespace engine

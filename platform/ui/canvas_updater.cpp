@@ -1,0 +1,9 @@
+#include "platform/ui/canvas_updater.h"
+
+#include "platform/ui/canvas.h"
+
+namespace engine {
+
+void CanvasUpdater::OnLateFrame() { Canvas::ForceUpdateCanvases(); }
+
+}  // namespace engine

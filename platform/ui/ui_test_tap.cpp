@@ -1,0 +1,31 @@
+#include "platform/ui/ui_test_tap.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform_utility.h"
+
+namespace engine {
+
+Vector2 ScreenPointOf(const RectTransform& rect) {
+    const Canvas* canvas = CanvasOf(rect.gameObject());
+    const Vector3 centre = rect.TransformPoint(ToVector3(rect.rect().center()));
+    return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
+}
+
+bool UiTestTap(const std::string& name, int pointerId) {
+    GameObject* object = GameObject::Find(name);
+    const auto* rect = object ? dynamic_cast<const RectTransform*>(&object->transform()) : nullptr;
+    if (!rect) {
+        Log::Warning("UiTestTap: no active UI object named " + name);
+        return false;
+    }
+    Canvas::ForceUpdateCanvases();  // the element where it will be drawn this frame
+    const Vector2 point = ScreenPointOf(*rect);
+    Input::InjectPointer(pointerId, PointerPhase::Began, point);
+    Input::InjectPointer(pointerId, PointerPhase::Ended, point);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// Scripted taps for tests and session scripts: touch a UI element where a player would, so the event
+// system decides what the finger hits, exactly as for a real touch.
+#include <string>
+
+#include "platform/math/vector2.h"
+
+namespace engine {
+
+class RectTransform;
+
+// The screen pixel at the centre of the rectangle, through its canvas's camera.
+Vector2 ScreenPointOf(const RectTransform& rect);
+// Injects a pointer down and up at the centre of the active object with that name (or path); they
+// are delivered at the next frame's input step. False, with a warning, when no such object with a
+// rectangle is active.
+bool UiTestTap(const std::string& name, int pointerId = 0);
+
+}  // namespace engine
