@@ -74,7 +74,7 @@ private:
     bool started_ = false;
     bool enabled_called_ = false;  // OnEnable ran without a matching OnDisable
     bool start_pending_ = false;
-    int active_index_ = -1;        // slot in the engine's list of active behaviours
+    int list_slot_[4] = {-1, -1, -1, -1};  // slots in the engine's lists (active, update, fixed, late)
     std::vector<std::shared_ptr<RoutineState>> routines_;
 };
 

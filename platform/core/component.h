@@ -1,14 +1,34 @@
 #pragma once
 // A piece of behaviour or data attached to a GameObject. The GameObject owns it.
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/object.h"
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
+
+// Which per-frame calls a behaviour type overrides; the engine only walks those lists.
+enum FrameCallback : uint8_t { kUpdateCallback = 1, kFixedUpdateCallback = 2, kLateUpdateCallback = 4 };
+
+template <class T>
+constexpr uint8_t FrameCallbacksOf() {
+    if constexpr (requires { &T::Update; &T::FixedUpdate; &T::LateUpdate; }) {
+        using Base = void (Behaviour::*)();
+        uint8_t mask = 0;
+        if constexpr (!std::is_same_v<decltype(&T::Update), Base>) mask |= kUpdateCallback;
+        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) mask |= kFixedUpdateCallback;
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) mask |= kLateUpdateCallback;
+        return mask;
+    } else {
+        return 0;
+    }
+}
 
 class Component : public Object {
 public:
@@ -30,6 +50,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* game_object_ = nullptr;
+    uint8_t frame_callbacks_ = kUpdateCallback | kFixedUpdateCallback | kLateUpdateCallback;
 };
 
 }  // namespace engine

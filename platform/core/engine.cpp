@@ -79,11 +79,11 @@ void Engine::Tick(float dt) {
     AdvanceAsync();
     RunStarts();
     RunFixedSteps();
-    ForEachActive(&Behaviour::Update);
+    ForEachIn(kUpdate, &Behaviour::Update);
     invokes_->RunDue(clock_.game);
     routines_->ResumeFrameWaits();
     for (size_t i = 0; i < service_order_.size(); ++i) Guarded("tweens", [&] { service_order_[i]->OnTweens(); });
-    ForEachActive(&Behaviour::LateUpdate);
+    ForEachIn(kLate, &Behaviour::LateUpdate);
     for (size_t i = 0; i < service_order_.size(); ++i) Guarded("late frame", [&] { service_order_[i]->OnLateFrame(); });
     routines_->ResumeEndOfFrameWaits();
     RunDeferredDestroys();
@@ -130,17 +130,18 @@ void Engine::RunFixedSteps() {
     while (clock_.fixed + step <= clock_.game + 1e-9) {
         clock_.fixed += step;
         clock_.in_fixed_step = true;
-        ForEachActive(&Behaviour::FixedUpdate);
+        ForEachIn(kFixed, &Behaviour::FixedUpdate);
         for (size_t i = 0; i < service_order_.size(); ++i) Guarded("physics", [&] { service_order_[i]->OnFixedStep(); });
         routines_->ResumeFixedStepWaits();
         clock_.in_fixed_step = false;
     }
 }
 
-void Engine::ForEachActive(void (Behaviour::*method)()) {
-    const size_t count = active_.size();  // behaviours enabled meanwhile wait for their Start
+void Engine::ForEachIn(List list, void (Behaviour::*method)()) {
+    auto& items = lists_[list];
+    const size_t count = items.size();  // behaviours enabled meanwhile wait for their Start
     for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = active_[i];
+        Behaviour* b = items[i];
         if (!b || !b->started_) continue;
         try {
             (b->*method)();
@@ -151,15 +152,18 @@ void Engine::ForEachActive(void (Behaviour::*method)()) {
 }
 
 void Engine::CompactActive() {
-    if (!compact_active_) return;
-    compact_active_ = false;
-    size_t out = 0;
-    for (Behaviour* b : active_) {
-        if (!b) continue;
-        b->active_index_ = static_cast<int>(out);
-        active_[out++] = b;
+    if (!compact_lists_) return;
+    compact_lists_ = false;
+    for (int list = 0; list < kListCount; ++list) {
+        auto& items = lists_[list];
+        size_t out = 0;
+        for (Behaviour* b : items) {
+            if (!b) continue;
+            b->list_slot_[list] = static_cast<int>(out);
+            items[out++] = b;
+        }
+        items.resize(out);
     }
-    active_.resize(out);
 }
 
 void Engine::AdvanceAsync() {
@@ -198,7 +202,7 @@ void Engine::RunDeferredDestroys() {
 
 void Engine::NotifyAll(const std::function<void(Behaviour&)>& notify) {
     std::vector<Ref<Behaviour>> all;
-    for (Behaviour* b : active_)
+    for (Behaviour* b : lists_[kActive])
         if (b) all.emplace_back(b);
     if (runner_) all.emplace_back(runner_);
     for (auto& ref : all)
@@ -303,8 +307,12 @@ void Engine::ActivateBehaviour(Behaviour& b) {
     }
     if (b.enabled_called_) return;
     b.enabled_called_ = true;
-    b.active_index_ = static_cast<int>(active_.size());
-    active_.push_back(&b);
+    const uint8_t wanted[kListCount] = {0, kUpdateCallback, kFixedUpdateCallback, kLateUpdateCallback};
+    for (int list = 0; list < kListCount; ++list) {
+        if (list != kActive && !(b.frame_callbacks_ & wanted[list])) continue;
+        b.list_slot_[list] = static_cast<int>(lists_[list].size());
+        lists_[list].push_back(&b);
+    }
     if (!b.started_ && !b.start_pending_) {
         b.start_pending_ = true;
         pending_start_.emplace_back(&b);
@@ -320,13 +328,15 @@ void Engine::DeactivateBehaviour(Behaviour& b) {
 }
 
 void Engine::ForgetBehaviour(Behaviour& b) {
-    if (b.active_index_ < 0) return;
-    size_t i = static_cast<size_t>(b.active_index_);
-    if (i < active_.size() && active_[i] == &b) {
-        active_[i] = nullptr;
-        compact_active_ = true;
+    for (int list = 0; list < kListCount; ++list) {
+        int slot = std::exchange(b.list_slot_[list], -1);
+        if (slot < 0) continue;
+        auto& items = lists_[list];
+        if (static_cast<size_t>(slot) < items.size() && items[static_cast<size_t>(slot)] == &b) {
+            items[static_cast<size_t>(slot)] = nullptr;
+            compact_lists_ = true;
+        }
     }
-    b.active_index_ = -1;
 }
 
 void Engine::RequestDestroy(Object& object, float delay) {
@@ -430,7 +440,7 @@ void Engine::DestroyAllObjects() {
         runner_ = nullptr;
     }
     objects_.clear();
-    active_.clear();
+    for (auto& items : lists_) items.clear();
 }
 
 // --- scenes ---

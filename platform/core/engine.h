@@ -149,7 +149,9 @@ private:
     void AdvanceClocks(float dt);
     void RunStarts();
     void RunFixedSteps();
-    void ForEachActive(void (Behaviour::*method)());
+    // Behaviours on active objects: every one, and those whose type overrides each per-frame call.
+    enum List { kActive, kUpdate, kFixed, kLate, kListCount };
+    void ForEachIn(List list, void (Behaviour::*method)());
     void AdvanceAsync();
     void RunDeferredDestroys();
     void CompactActive();
@@ -163,9 +165,9 @@ private:
     std::unique_ptr<InvokeScheduler> invokes_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
-    std::vector<Behaviour*> active_;      // enabled behaviours on active objects; null = removed
+    std::vector<Behaviour*> lists_[kListCount];  // null = removed, compacted at the end of the frame
+    bool compact_lists_ = false;
     std::vector<Ref<Behaviour>> pending_start_;
-    bool compact_active_ = false;
     struct PendingDestroy {
         Ref<Object> target;
         double due_game_time;

@@ -215,6 +215,23 @@ TEST_F(Lifecycle, ApplicationNotificationsReachActiveBehaviours) {
     EXPECT_TRUE(world().quitRequested());
 }
 
+TEST_F(Lifecycle, PerFrameCallsInheritedFromAnIntermediateBaseAreCalled) {
+    struct Counting : Behaviour {
+        int updates = 0, fixed = 0, late = 0;
+        void Update() override { ++updates; }
+        void FixedUpdate() override { ++fixed; }
+        void LateUpdate() override { ++late; }
+    };
+    struct Derived : Counting {};
+    struct Quiet : Behaviour {};
+    auto* d = GameObject::Create("d")->AddComponent<Derived>();
+    GameObject::Create("q")->AddComponent<Quiet>();
+    Run(0.5f);
+    EXPECT_EQ(d->updates, 30);
+    EXPECT_EQ(d->late, 30);
+    EXPECT_EQ(d->fixed, 25);
+}
+
 TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersRun) {
     struct Thrower : Behaviour {
         void Update() override { throw std::runtime_error("boom"); }
