@@ -1,0 +1,131 @@
+#include "platform/sdk/admob_native_ad.h"
+
+#include "platform/sdk/admob_network.h"
+
+namespace engine::sdk::admob {
+
+namespace {
+
+std::string_view AssetName(NativeAsset asset) {
+    switch (asset) {
+        case NativeAsset::Icon: return "icon";
+        case NativeAsset::Headline: return "headline";
+        case NativeAsset::Body: return "body";
+        case NativeAsset::CallToAction: return "call_to_action";
+        case NativeAsset::AdChoicesLogo: return "adchoices";
+        case NativeAsset::Advertiser: return "advertiser";
+        case NativeAsset::Store: return "store";
+        case NativeAsset::Price: return "price";
+        case NativeAsset::Image: return "image";
+    }
+    return "image";
+}
+
+std::shared_ptr<Texture> MakeTexture(const std::optional<TextureSize>& size, Color32 fill) {
+    if (!size) return nullptr;
+    return std::make_shared<Texture>(size->width, size->height, fill);
+}
+
+}  // namespace
+
+NativeAd::NativeAd(std::string unit_id, const NativeAssetsProfile& assets, ResponseInfo response,
+                   std::weak_ptr<AdLoader> loader)
+    : unit_id_(std::move(unit_id)),
+      headline_(assets.headline),
+      body_(assets.body),
+      call_to_action_(assets.call_to_action),
+      advertiser_(assets.advertiser),
+      store_(assets.store),
+      price_(assets.price),
+      star_rating_(assets.star_rating),
+      icon_(MakeTexture(assets.icon, Color32(230, 80, 40, 255))),
+      adchoices_(MakeTexture(assets.adchoices, Color32(30, 144, 255, 255))),
+      response_(std::move(response)),
+      loader_(std::move(loader)) {
+    for (const TextureSize& size : assets.images) images_.push_back(MakeTexture(size, Color32(60, 160, 90, 255)));
+}
+
+bool NativeAd::Register(NativeAsset asset, GameObject* object) {
+    bool accepted;
+    {
+        std::lock_guard lock(mutex_);
+        accepted = object != nullptr && !destroyed_;
+        if (accepted) registered_[asset] = object;
+    }
+    Recorder::Json fields = {{"unit", unit_id_}, {"asset", AssetName(asset)}};
+    fields["object"] = object ? Recorder::Json(object->name()) : Recorder::Json(nullptr);
+    fields["accepted"] = accepted;
+    Network::Get().Record("NativeAd.Register", std::move(fields));
+    if (accepted) CountImpression();
+    return accepted;
+}
+
+int NativeAd::RegisterImageGameObjects(const std::vector<GameObject*>& objects) {
+    int taken = 0;
+    for (GameObject* object : objects) taken += Register(NativeAsset::Image, object) ? 1 : 0;
+    return taken;
+}
+
+Ref<GameObject> NativeAd::registered(NativeAsset asset) const {
+    std::lock_guard lock(mutex_);
+    auto it = registered_.find(asset);
+    return it == registered_.end() ? Ref<GameObject>() : it->second;
+}
+
+void NativeAd::CountImpression() {
+    {
+        std::lock_guard lock(mutex_);
+        if (impression_counted_) return;
+        impression_counted_ = true;
+    }
+    Network& network = Network::Get();
+    const auto profile = network.profile();
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    auto live = [](NativeAd& ad) { return !ad.isDestroyed(); };
+    network.Raise<NativeAd>(0, weak_from_this(), live, [](NativeAd& ad) {
+        if (auto loader = ad.loader_.lock()) loader->OnNativeAdImpression.Invoke();
+    });
+    if (unit.paid)
+        network.Raise<NativeAd>(0, weak_from_this(), live,
+                                [value = *unit.paid](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
+    if (unit.click)
+        network.Raise<NativeAd>(unit.click_after, weak_from_this(), live, [](NativeAd& ad) {
+            if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
+        });
+}
+
+void NativeAd::Destroy() {
+    {
+        std::lock_guard lock(mutex_);
+        if (destroyed_) return;
+        destroyed_ = true;
+    }
+    Network::Get().Record("NativeAd.Destroy", {{"unit", unit_id_}});
+}
+
+bool NativeAd::isDestroyed() const {
+    std::lock_guard lock(mutex_);
+    return destroyed_;
+}
+
+std::shared_ptr<AdLoader> AdLoader::Create(std::string unit_id) {
+    return std::make_shared<AdLoader>(std::move(unit_id));
+}
+
+void AdLoader::LoadAd(const AdRequest& request) {
+    Network& network = Network::Get();
+    network.Record("AdLoader.LoadAd",
+                   {{"format", AdFormatName(AdFormat::Native)}, {"unit", unit_id_}, {"extras", ExtrasJson(request)}});
+    const auto profile = network.profile();
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    if (auto error = network.DecideLoad(unit_id_, unit)) {
+        network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+                                [error = *error](AdLoader& loader) { loader.OnAdFailedToLoad.Invoke(error); });
+        return;
+    }
+    auto ad = std::make_shared<NativeAd>(unit_id_, unit.native, network.NextResponse(), weak_from_this());
+    network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+                            [ad](AdLoader& loader) { loader.OnNativeAdLoaded.Invoke(ad); });
+}
+
+}  // namespace engine::sdk::admob
