@@ -1,0 +1,28 @@
+#include "foundation/data/file_data.h"
+
+#include <system_error>
+
+namespace Base {
+
+engine::FileResult<std::filesystem::path> FileData::PathOf(std::string_view name) {
+    return engine::SafeChildPath(engine::Application::persistentDataPath(), std::string(name) + ".gd");
+}
+
+void FileData::Delete(std::string_view name) {
+    engine::FileResult<std::filesystem::path> path = PathOf(name);
+    if (!path) {
+        engine::Log::Exception(path.error());
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(*path, error);
+    if (error) engine::Log::Exception("cannot delete \"" + path->string() + "\": " + error.message());
+}
+
+void FileData::LogSaved(std::string_view name, const std::filesystem::path& path, bool existed) {
+    std::string line = "[FileData] Save Done: " + std::string(name);
+    if (existed) line += " " + DateTime::Now().ToString();
+    engine::Log::Info(line + "\n" + path.string());
+}
+
+}  // namespace Base

@@ -1,0 +1,13 @@
+#pragma once
+// An item shown by an object template of its own.
+#include <string>
+
+namespace Base {
+
+class SpecialItem {
+public:
+    std::string id;
+    std::string prefabName;
+};
+
+}  // namespace Base
