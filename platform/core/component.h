@@ -16,19 +16,29 @@ class Transform;
 // Which per-frame calls a behaviour type overrides; the engine only walks those lists.
 enum FrameCallback : uint8_t { kUpdateCallback = 1, kFixedUpdateCallback = 2, kLateUpdateCallback = 4 };
 
+// A per-frame call counts as overridden when the type's member is not the base one. A member that is
+// out of reach (redeclared protected or private) can only be an override, so it counts too.
+#define STUNT_OVERRIDES(T, name)                                                         \
+    [] {                                                                                 \
+        if constexpr (requires { &T::name; })                                            \
+            return !std::is_same_v<decltype(&T::name), void (Behaviour::*)()>;           \
+        else                                                                             \
+            return true;                                                                 \
+    }()
+
 template <class T>
 constexpr uint8_t FrameCallbacksOf() {
-    if constexpr (requires { &T::Update; &T::FixedUpdate; &T::LateUpdate; }) {
-        using Base = void (Behaviour::*)();
-        uint8_t mask = 0;
-        if constexpr (!std::is_same_v<decltype(&T::Update), Base>) mask |= kUpdateCallback;
-        if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Base>) mask |= kFixedUpdateCallback;
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Base>) mask |= kLateUpdateCallback;
-        return mask;
-    } else {
+    if constexpr (!std::is_base_of_v<Behaviour, T>) {
         return 0;
+    } else {
+        uint8_t mask = 0;
+        if (STUNT_OVERRIDES(T, Update)) mask |= kUpdateCallback;
+        if (STUNT_OVERRIDES(T, FixedUpdate)) mask |= kFixedUpdateCallback;
+        if (STUNT_OVERRIDES(T, LateUpdate)) mask |= kLateUpdateCallback;
+        return mask;
     }
 }
+#undef STUNT_OVERRIDES
 
 class Component : public Object {
 public:

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
 

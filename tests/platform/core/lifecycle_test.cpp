@@ -224,12 +224,21 @@ TEST_F(Lifecycle, PerFrameCallsInheritedFromAnIntermediateBaseAreCalled) {
     };
     struct Derived : Counting {};
     struct Quiet : Behaviour {};
+    class Hidden : public Behaviour {  // overrides out of reach of the engine's type check
+    public:
+        int fixed = 0;
+
+    protected:
+        void FixedUpdate() override { ++fixed; }
+    };
     auto* d = GameObject::Create("d")->AddComponent<Derived>();
+    auto* h = GameObject::Create("h")->AddComponent<Hidden>();
     GameObject::Create("q")->AddComponent<Quiet>();
     Run(0.5f);
     EXPECT_EQ(d->updates, 30);
     EXPECT_EQ(d->late, 30);
     EXPECT_EQ(d->fixed, 25);
+    EXPECT_EQ(h->fixed, 25);
 }
 
 TEST_F(Lifecycle, ExceptionInUpdateIsLoggedAndOthersRun) {
