@@ -1,3 +1,4 @@
+#include "platform/math/triangle.h"
 #include "platform/physics/mesh_collider.h"
 
 #include <algorithm>
@@ -71,27 +72,6 @@ void TriangleIndices(const Mesh& mesh, std::vector<int>& out) {
         const std::vector<int>& indices = mesh.GetIndices(i);
         out.insert(out.end(), indices.begin(), indices.begin() + static_cast<long>(indices.size() / 3 * 3));
     }
-}
-
-// Nearest point of triangle abc to p (Ericson, Real-Time Collision Detection, 5.1.5).
-Vector3 ClosestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vector3 bp = p - b;
-    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = 1 / (va + vb + vc);
-    return a + ab * (vb * denominator) + ac * (vc * denominator);
 }
 
 }  // namespace
@@ -170,7 +150,7 @@ Vector3 MeshCollider::ClosestPointLocal(const Vector3& point, const Vector3& sca
     Vector3 best = Vector3::Scale(vertices.front(), scale);
     float best_distance = std::numeric_limits<float>::max();
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const Vector3 candidate = ClosestOnTriangle(point, Vector3::Scale(vertices[static_cast<size_t>(indices[i])], scale),
+        const Vector3 candidate = ClosestPointOnTriangle(point, Vector3::Scale(vertices[static_cast<size_t>(indices[i])], scale),
                                                     Vector3::Scale(vertices[static_cast<size_t>(indices[i + 1])], scale),
                                                     Vector3::Scale(vertices[static_cast<size_t>(indices[i + 2])], scale));
         const float distance = (candidate - point).SqrMagnitude();

@@ -1,3 +1,4 @@
+#include "platform/math/triangle.h"
 #include "platform/world/nav_mesh_world.h"
 
 #include <algorithm>
@@ -20,28 +21,6 @@ namespace {
 // Vertices closer than this are one vertex when triangles are linked, so areas placed edge to edge
 // join up.
 constexpr float kWeldDistance = 0.001f;
-
-// The point of triangle abc nearest to p (the classic region test on the triangle's Voronoi regions).
-Vector3 NearestOnTriangle(const Vector3& p, const Vector3& a, const Vector3& b, const Vector3& c) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = Vector3::Dot(ab, ap), d2 = Vector3::Dot(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vector3 bp = p - b;
-    const float d3 = Vector3::Dot(ab, bp), d4 = Vector3::Dot(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = Vector3::Dot(ab, cp), d6 = Vector3::Dot(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denominator = va + vb + vc;
-    if (std::fabs(denominator) < 1e-20f) return a;  // a degenerate triangle: its first corner
-    return a + ab * (vb / denominator) + ac * (vc / denominator);
-}
 
 // The point of edge a-b where a route from `from` to `goal` bent once on it is shortest. The length
 // is convex along the edge, so a ternary search finds it.
@@ -183,7 +162,7 @@ NavPoint NavMeshWorld::Nearest(const Vector3& point, float maxDistance, int area
     for (size_t t = 0; t < triangles_.size(); ++t) {
         const NavTriangle& tri = triangles_[t];
         if ((tri.areaBit & areaMask) == 0) continue;
-        const Vector3 q = NearestOnTriangle(point, tri.corners[0], tri.corners[1], tri.corners[2]);
+        const Vector3 q = ClosestPointOnTriangle(point, tri.corners[0], tri.corners[1], tri.corners[2]);
         const float d2 = (q - point).SqrMagnitude();
         if (d2 <= best_distance2) {
             best_distance2 = d2;
@@ -245,7 +224,7 @@ int NavMeshWorld::TriangleAlong(const Vector3& point, const Vector3& direction, 
     for (size_t t = 0; t < triangles_.size(); ++t) {
         const NavTriangle& tri = triangles_[t];
         if ((tri.areaBit & areaMask) == 0) continue;
-        const Vector3 q = NearestOnTriangle(point, tri.corners[0], tri.corners[1], tri.corners[2]);
+        const Vector3 q = ClosestPointOnTriangle(point, tri.corners[0], tri.corners[1], tri.corners[2]);
         if ((q - point).SqrMagnitude() <= kOnMesh * kOnMesh && ContainsFromAbove(tri, probe, 1e-6f))
             return static_cast<int>(t);
     }
