@@ -1,4 +1,3 @@
-#include "platform/math/triangle.h"
 #include "platform/physics/mesh_collider.h"
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
 #include "platform/physics/bullet_math.h"
+#include "platform/math/triangle.h"
 
 namespace engine {
 

@@ -1,4 +1,3 @@
-#include "platform/math/triangle.h"
 #include "platform/world/nav_mesh_world.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "platform/core/log.h"
 #include "platform/core/transform.h"
 #include "platform/world/nav_mesh_area.h"
+#include "platform/math/triangle.h"
 
 namespace engine {
 
