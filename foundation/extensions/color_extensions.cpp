@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/tween/tweens.h"
+
 namespace Base {
 
 namespace {
@@ -12,6 +14,15 @@ engine::Color WithAlpha(engine::Color color, float alpha) {
     return color;
 }
 }  // namespace
+
+engine::Color GetColor(const engine::SpriteRenderer& renderer) { return renderer.color(); }
+engine::Color SetColor(engine::SpriteRenderer& renderer, engine::Color color) {
+    renderer.SetColor(color);
+    return color;
+}
+engine::Color SetAlpha(engine::SpriteRenderer& renderer, float alpha) {
+    return SetColor(renderer, WithAlpha(renderer.color(), alpha));
+}
 
 engine::Color GetColor(const engine::Graphic& graphic) { return graphic.color(); }
 engine::Color SetColor(engine::Graphic& graphic, engine::Color color) {
@@ -34,6 +45,17 @@ engine::Color SetColor(engine::MeshRenderer& renderer, engine::Color color) {
     return SetColor(*renderer.sharedMaterial(), color);
 }
 engine::Color SetAlpha(engine::MeshRenderer& renderer, float alpha) { return SetAlpha(renderer.material(), alpha); }
+
+engine::Color DOColor(engine::MeshRenderer& renderer, const engine::Gradient& gradient, float duration, float from,
+                      float to) {
+    const engine::Color start = SetColor(renderer.material(), gradient.Evaluate(from));
+    // The renderer is the tween's target: once it is destroyed the tween is dropped and steps no more.
+    engine::Ref<engine::MeshRenderer> target(&renderer);
+    engine::Tweens::Float(from, to, duration, [target, gradient](float value) {
+        target->material().SetColor(gradient.Evaluate(value));
+    }).SetTarget(renderer);
+    return start;
+}
 
 engine::Color SetAlpha(engine::Color color, int alpha) {
     return WithAlpha(color, alpha < 0 ? 1.0f : static_cast<float>(alpha) / 255.0f);

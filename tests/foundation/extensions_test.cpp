@@ -93,6 +93,56 @@ TEST_F(ExtensionsTest, RendererColoursGoToTheSharedOrTheOwnMaterial) {
     EXPECT_EQ(Base::SetAlpha(*image, 0.25f), engine::Color(1, 1, 1, 0.25f));
 }
 
+TEST_F(ExtensionsTest, SpriteRendererColoursAndAlphaKeepingTheTint) {
+    auto* sprite = engine::GameObject::Create("Marker")->AddComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(Base::SetColor(*sprite, engine::Color(0.2f, 0.4f, 0.6f, 1)), engine::Color(0.2f, 0.4f, 0.6f, 1));
+    EXPECT_EQ(Base::SetAlpha(*sprite, 0.25f), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+    EXPECT_EQ(Base::GetColor(*sprite), engine::Color(0.2f, 0.4f, 0.6f, 0.25f));
+}
+
+class ColorTweenTest : public ExtensionsTest {
+protected:
+    ColorTweenTest() {
+        gradient.SetKeys({{engine::Color::black(), 0}, {engine::Color::white(), 1}}, {{1, 0}, {0.5f, 1}});
+        renderer = engine::GameObject::Create("Ramp")->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(shared);
+    }
+
+    engine::Gradient gradient;
+    std::shared_ptr<engine::Material> shared = std::make_shared<engine::Material>("Ramp");
+    engine::MeshRenderer* renderer = nullptr;
+};
+
+TEST_F(ColorTweenTest, DOColorStartsAtTheGradientAtFromAndEndsAtTo) {
+    const engine::Color start = Base::DOColor(*renderer, gradient, 1, 0.2f, 0.6f);
+    EXPECT_EQ(start, gradient.Evaluate(0.2f));
+    EXPECT_EQ(renderer->material().color(), start) << "set at once, before the first step";
+    Run(0.5f);
+    const engine::Color midway = renderer->material().color();
+    EXPECT_GT(midway.r, start.r);
+    EXPECT_LT(midway.r, 0.6f);
+    Run(0.6f);
+    const engine::Color end = renderer->material().color();
+    EXPECT_NEAR(end.r, 0.6f, 1e-5f);
+    EXPECT_NEAR(end.b, 0.6f, 1e-5f);
+    EXPECT_NEAR(end.a, 0.7f, 1e-5f);
+    EXPECT_EQ(shared->color(), engine::Color::white()) << "only the renderer's own copy changes";
+}
+
+TEST_F(ColorTweenTest, DOColorOfADestroyedRendererStopsWithoutTouchingItsMaterial) {
+    Base::DOColor(*renderer, gradient, 1, 0, 1);
+    const std::shared_ptr<engine::Material> own = renderer->sharedMaterial();
+    Run(0.3f);
+    engine::Destroy(&renderer->gameObject());
+    Frames(1);
+    const engine::Color atDestruction = own->color();
+    EXPECT_GT(atDestruction.r, 0) << "the tween was running";
+    engine::LogCapture log;
+    Run(1);
+    EXPECT_EQ(own->color(), atDestruction);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 TEST_F(ExtensionsTest, ScaleTweensKeepTheOtherComponentsAndCompleteOnlyForALiveRect) {
     auto* rect = engine::GameObject::Create("Panel")->UseTransform<engine::RectTransform>();
     rect->SetLocalScale({1, 2, 3});
