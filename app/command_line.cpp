@@ -9,6 +9,8 @@ std::string Usage() {
            "  --data-dir DIR   folder for saved progress and records (default: $XDG_DATA_HOME/<app id>)\n"
            "  --seconds N      run N seconds of game time, then quit (default: until the game quits)\n"
            "  --realtime       pace frames on the real clock (default: a virtual 60 fps clock)\n"
+           "  --script FILE    play a session script (timed taps, driving and waits), then quit\n"
+           "  --device FILE    device profile of the simulated services (default: content/data/device.json)\n"
            "  --help           show this text\n";
 }
 
@@ -33,6 +35,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             if (!v) return {std::nullopt, error};
             if (v->empty()) return {std::nullopt, "--data-dir needs a folder"};
             options.data_dir = *v;
+        } else if (arg == "--script" || arg == "--device") {
+            auto v = value_of(i, arg, error);
+            if (!v) return {std::nullopt, error};
+            if (v->empty()) return {std::nullopt, arg + " needs a file"};
+            (arg == "--script" ? options.script : options.device) = *v;
         } else if (arg == "--seconds") {
             auto v = value_of(i, arg, error);
             if (!v) return {std::nullopt, error};

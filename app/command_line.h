@@ -11,6 +11,8 @@ struct Options {
     std::filesystem::path data_dir;  // empty: the default data folder
     double seconds = 0;              // game seconds to run; 0: until the game quits
     bool realtime = false;           // pace frames on the real clock instead of the virtual one
+    std::filesystem::path script;    // session script to play; empty: none
+    std::filesystem::path device;    // device profile of the simulated services; empty: the default one
     bool help = false;
 };
 

@@ -1,19 +1,30 @@
-// The game executable: reads its command line, sets up the data folder and the settings store,
-// registers the content, loads the first scene and runs frames until the game quits.
+// The game executable: reads its command line (and the session script and device profile it names),
+// sets up the data folder and the settings store, registers the content, loads the first scene and
+// runs frames until the game quits.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/car_watcher.h"
 #include "app/command_line.h"
 #include "app/host.h"
+#include "app/script_runner.h"
 #include "app/session_log.h"
+#include "app/session_script.h"
+#include "app/session_ui.h"
 #include "content/content.h"
+#include "foundation/settings/game_datas.h"
 #include "platform/core/application.h"
+#include "platform/core/data_table.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/sdk/device_profile.h"
+#include "platform/sdk/runtime.h"
 
 namespace {
 
@@ -25,6 +36,17 @@ engine::LogSink FileSink(const std::filesystem::path& path) {
         if (line.level != engine::LogLevel::Info)
             std::fprintf(stderr, "[%s] %s\n", std::string(engine::LogLevelName(line.level)).c_str(), line.text.c_str());
     };
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "game: %s\n", message.c_str());
+    return 2;
+}
+
+std::string StoredSummary() {
+    namespace Q = QuavGame::Ultilities;
+    return "stored money " + std::to_string(Q::GameDatas::Money()) + ", distance " +
+           std::to_string(Q::GameDatas::Distance()) + " m";
 }
 
 }  // namespace
@@ -41,6 +63,20 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    std::optional<app::ParsedScript> script;
+    if (!options.script.empty()) {
+        auto text = engine::ReadTextFile(options.script);
+        if (!text) return Fail(text.error());
+        script = app::ParseSessionScript(*text);
+        if (!script->error.empty()) return Fail(options.script.string() + ": " + script->error);
+    }
+    std::optional<engine::sdk::DeviceProfile> device;
+    if (!options.device.empty()) {
+        auto profile = engine::sdk::LoadDeviceProfile(options.device);
+        if (!profile) return Fail(profile.error());
+        device = *profile;
+    }
+
     engine::Application::Settings settings;
     settings.data_dir = options.data_dir;
     engine::Application::Configure(settings);
@@ -55,17 +91,29 @@ int main(int argc, char** argv) {
     engine::Prefs::Open(data_dir / "prefs.db");
     app::InstallSignalHandlers();
 
-    long frames = 0;
+    int exit_code = 0;
     {
         engine::Engine engine;
+        if (device) engine::sdk::Runtime::Get().UseProfile(*device);
         app::SessionLog session;
-        content::RegisterScenes();
-        app::SessionLog::Line("game " + engine::Application::version() + " starting, data in " + data_dir.string());
-        engine::SceneManager::LoadSceneAsync(0);
-        frames = app::RunFrames(engine, options);
-        app::SessionLog::Line("quit after " + std::to_string(frames) + " frames");
+        try {
+            content::Register();
+        } catch (const engine::TableError& e) {
+            std::fprintf(stderr, "game: %s\n", e.what());
+            exit_code = 1;
+        }
+        if (exit_code == 0) {
+            app::SessionLog::Line("game " + engine::Application::version() + " starting, data in " + data_dir.string());
+            app::SessionUi* ui = app::SessionUi::Create();
+            app::CarWatcher::Create();
+            if (script) app::ScriptRunner::Create(std::move(script->steps), *ui);
+            engine::SceneManager::LoadSceneAsync(0);
+            const long frames = app::RunFrames(engine, options);
+            app::SessionLog::Line(StoredSummary());
+            app::SessionLog::Line("quit after " + std::to_string(frames) + " frames");
+        }
     }
     engine::Prefs::Close();
     engine::Log::SetSink(nullptr);
-    return 0;
+    return exit_code;
 }

@@ -1,8 +1,12 @@
 #pragma once
-// Registers the game's editor data with the engine: scenes in the build and prefabs.
-
+// Registers the game's editor data with the current engine: the physics layers, the prefabs (cars,
+// camera rig, effects) and the scenes in the build ("Loading" 0, "Home" 1, "Dock" 2). Every table of
+// content/data is read and checked first; a broken one throws engine::TableError naming the file, the
+// entry and the rule, with nothing registered.
 namespace content {
 
-void RegisterScenes();
+inline constexpr int kRoadLayer = 8;
+
+void Register();
 
 }  // namespace content

@@ -1,20 +1,26 @@
-#include "content/content.h"
-
-#include "platform/core/engine.h"
+// "Loading" (build index 0): the managers that survive scene loads and the start-up sequence.
+#include "content/scenes/scenes.h"
+#include "foundation/analytics/firebase_manager.h"
+#include "foundation/data/data_manager.h"
+#include "foundation/state/game_state_manager.h"
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/startup_sequence.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 
 namespace content {
 
-namespace {
-
-// The first scene of the build. It holds the start-up objects; for now a main camera.
-void BuildLoading(engine::Scene) {
-    auto* camera = engine::GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
+void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
+    engine::SceneManager::Register("Loading", 0, [tables](engine::Scene) {
+        MainCamera(40);
+        auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
+        tables->data.ApplyTo(*data);
+        engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+        engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
+        engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
+        SceneManagers(*tables);
+        engine::GameObject::Create("StartupSequence")->AddComponent<QuavGame::Ultilities::StartupSequence>();
+    });
 }
-
-}  // namespace
-
-void RegisterScenes() { engine::SceneManager::Register("Loading", 0, BuildLoading); }
 
 }  // namespace content

@@ -9,17 +9,6 @@ namespace {
 
 constexpr int kMaxUInt16Index = 65535;
 
-int IndicesPerPrimitive(MeshTopology topology) {
-    switch (topology) {
-        case MeshTopology::Triangles: return 3;
-        case MeshTopology::Quads: return 4;
-        case MeshTopology::Lines: return 2;
-        case MeshTopology::LineStrip:
-        case MeshTopology::Points: return 1;
-    }
-    return 1;
-}
-
 const char* TopologyName(MeshTopology topology) {
     switch (topology) {
         case MeshTopology::Triangles: return "triangles";
@@ -43,6 +32,17 @@ void CopyUVs(const std::vector<Vector4>& values, std::vector<T>& out, T (*narrow
 }
 
 }  // namespace
+
+int IndicesPerPrimitive(MeshTopology topology) {
+    switch (topology) {
+        case MeshTopology::Triangles: return 3;
+        case MeshTopology::Quads: return 4;
+        case MeshTopology::Lines: return 2;
+        case MeshTopology::LineStrip:
+        case MeshTopology::Points: return 1;
+    }
+    return 1;
+}
 
 std::shared_ptr<Mesh> Mesh::Clone() const { return std::make_shared<Mesh>(*this); }
 

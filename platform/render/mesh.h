@@ -26,6 +26,9 @@ namespace engine {
 
 enum class MeshTopology { Triangles, Quads, Lines, LineStrip, Points };
 
+// How many indices make one primitive of the topology (a submesh's index count is a multiple of it).
+int IndicesPerPrimitive(MeshTopology topology);
+
 // Width of the stored indices; 16-bit meshes can address vertices 0 to 65535 only.
 enum class IndexFormat { UInt16, UInt32 };
 

@@ -29,7 +29,9 @@ TEST(GameCommandLine, BadArgumentsSayWhatIsWrongAndExitTwo) {
                                            {{"--seconds", "soon"}, "not 'soon'"},
                                            {{"--seconds", "-1"}, "not '-1'"},
                                            {{"--seconds", "NaN"}, "not 'NaN'"},
-                                           {{"--data-dir", ""}, "--data-dir needs a folder"}}) {
+                                           {{"--data-dir", ""}, "--data-dir needs a folder"},
+                                           {{"--script"}, "--script needs a value"},
+                                           {{"--device", ""}, "--device needs a file"}}) {
         auto run = RunGame(c.args);
         EXPECT_EQ(run.exit_code, 2) << c.message;
         EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

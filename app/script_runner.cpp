@@ -1,0 +1,95 @@
+#include "app/script_runner.h"
+
+#include "app/session_log.h"
+#include "app/session_ui.h"
+#include "gameplay/flow/game_manager.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_test_tap.h"
+
+namespace app {
+
+namespace {
+
+using engine::vehicle::PedalKind;
+
+constexpr int kScriptPointer = 7;
+
+// Where the step touches: its screen point, or the centre of the named element; none (with a warning)
+// when the element is not on screen.
+std::optional<engine::Vector2> TouchPoint(const ScriptStep& step) {
+    if (step.point) return step.point;
+    engine::GameObject* element = engine::GameObject::Find(step.element);
+    auto* rect = element ? dynamic_cast<engine::RectTransform*>(&element->transform()) : nullptr;
+    if (!rect) {
+        SessionLog::Line("script step " + std::to_string(step.number) + ": no \"" + step.element + "\" on screen");
+        return std::nullopt;
+    }
+    return engine::ScreenPointOf(*rect);
+}
+
+}  // namespace
+
+ScriptRunner* ScriptRunner::Create(std::vector<ScriptStep> steps, SessionUi& ui) {
+    engine::GameObject* object = engine::GameObject::Create("ScriptRunner");
+    engine::DontDestroyOnLoad(object);
+    auto* runner = object->AddComponent<ScriptRunner>();
+    runner->steps_ = std::move(steps);
+    runner->ui_ = &ui;
+    return runner;
+}
+
+void ScriptRunner::Start() { StartCoroutine(Play()); }
+
+engine::Routine ScriptRunner::Play() {
+    for (const ScriptStep& step : steps_) {
+        if (!step.note.empty()) SessionLog::Line("script: " + step.note);
+        switch (step.kind) {
+            case ScriptStep::Kind::Wait: co_await engine::Seconds(static_cast<float>(step.seconds)); break;
+            case ScriptStep::Kind::Tap: co_await Press(step, 0); break;
+            case ScriptStep::Kind::Press: co_await Press(step, static_cast<float>(step.seconds)); break;
+            case ScriptStep::Kind::Hold: co_await Hold(step); break;
+            case ScriptStep::Kind::Flow: QuavGame::Ultilities::GameManager::Instance()->ToGame(true); break;
+            case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
+        }
+    }
+    SessionLog::Line("script finished");
+    engine::Application::Quit();
+}
+
+engine::Routine ScriptRunner::Press(const ScriptStep& step, float seconds) {
+    const std::optional<engine::Vector2> point = TouchPoint(step);
+    if (!point) co_return;
+    engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Began, *point);
+    if (seconds > 0) {
+        co_await engine::Seconds(seconds);
+    } else {
+        co_await engine::NextFrame{};
+    }
+    engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Ended, *point);
+}
+
+void ScriptRunner::SetControls(const engine::vehicle::DriverInputs& inputs) {
+    SessionUi* ui = ui_.get();
+    if (!ui) return;
+    const std::pair<PedalKind, bool> pressed[] = {
+        {PedalKind::Gas, inputs.throttle > 0},    {PedalKind::Brake, inputs.brake > 0},
+        {PedalKind::SteerLeft, inputs.steer < 0}, {PedalKind::SteerRight, inputs.steer > 0},
+        {PedalKind::Handbrake, inputs.handbrake > 0}, {PedalKind::Nitro, inputs.nitro > 0}};
+    for (const auto& [kind, down] : pressed)
+        if (engine::vehicle::UIPedal* pedal = ui->Pedal(kind)) pedal->pressing = down;
+}
+
+engine::Routine ScriptRunner::Hold(const ScriptStep& step) {
+    if (ui_ && !ui_->Pedal(PedalKind::Gas))
+        SessionLog::Line("script step " + std::to_string(step.number) + ": the driving controls are not on screen");
+    SetControls(step.inputs);
+    co_await engine::Seconds(static_cast<float>(step.seconds));
+    SetControls({});
+}
+
+}  // namespace app

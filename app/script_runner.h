@@ -1,0 +1,30 @@
+#pragma once
+// Plays a session script: one step after the other, in game time, then ends the session.
+#include <vector>
+
+#include "app/session_script.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/routine.h"
+
+namespace app {
+
+class SessionUi;
+
+class ScriptRunner : public engine::Behaviour {
+public:
+    // Plays the steps from the next frame on, pressing the controls of `ui`; survives scene loads.
+    static ScriptRunner* Create(std::vector<ScriptStep> steps, SessionUi& ui);
+
+    void Start() override;
+
+private:
+    engine::Routine Play();
+    engine::Routine Hold(const ScriptStep& step);
+    engine::Routine Press(const ScriptStep& step, float seconds);
+    void SetControls(const engine::vehicle::DriverInputs& inputs);
+
+    std::vector<ScriptStep> steps_;
+    engine::Ref<SessionUi> ui_;
+};
+
+}  // namespace app

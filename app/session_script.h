@@ -1,0 +1,41 @@
+#pragma once
+// The session script: a JSON list of timed steps that stands in for a player's touches.
+//   {"wait": 2}                                  let 2 s of game time pass
+//   {"tap": "Drive"} / {"tap": [540, 960]}       touch and release a UI element by name, or a screen point
+//   {"press": "Nitro", "for": 0.5}               touch, hold for the time, release
+//   {"hold": {"throttle": 1, "steer": -1}, "for": 3}
+//                                                hold the on-screen driving controls for the time: throttle,
+//                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
+//   {"flow": "ToGame"}                           the flow singleton's own transition to free roam
+//   {"quit": true}                               end the session
+// A step may carry "note" (text written to the session log when the step starts).
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/math/vector2.h"
+#include "platform/vehicle/driver_inputs.h"
+
+namespace app {
+
+struct ScriptStep {
+    enum class Kind { Wait, Tap, Press, Hold, Flow, Quit };
+    Kind kind = Kind::Wait;
+    int number = 0;        // 1-based, for messages
+    double seconds = 0;    // wait, press and hold
+    std::string element;   // tap and press by name
+    std::optional<engine::Vector2> point;  // tap and press at a screen point
+    engine::vehicle::DriverInputs inputs;  // hold
+    std::string flow;      // the flow command
+    std::string note;
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    std::string error;  // "step 3: ..." when the script does not parse; steps are then empty
+};
+
+ParsedScript ParseSessionScript(std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,23 @@
+#include "content/content.h"
+
+#include "content/prefabs/prefabs.h"
+#include "content/scenes/scenes.h"
+#include "content/tables.h"
+#include "platform/core/application.h"
+#include "platform/physics/physics_layers.h"
+
+namespace content {
+
+void Register() {
+    const auto tables = Tables::Load(std::filesystem::path(engine::Application::contentPath()) / "data");
+    CheckCarPrefabs(tables->catalogue);
+    RegisterEffectPrefabs(tables->effects);
+    RegisterCarPrefabs();
+    RegisterCameraRig();
+    engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
+    RegisterLoadingScene(tables);
+    RegisterHomeScene(tables);
+    RegisterDockScene(tables);
+}
+
+}  // namespace content

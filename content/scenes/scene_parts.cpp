@@ -1,0 +1,45 @@
+#include "content/scenes/scenes.h"
+
+#include "foundation/sound/sound_manager.h"
+#include "foundation/vehicles/vehicle_catalogue.h"
+#include "platform/core/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/world/camera_brain.h"
+
+namespace content {
+
+engine::GameObject* MainCamera(float fieldOfView) {
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<engine::Camera>()->SetFieldOfView(fieldOfView);
+    camera->AddComponent<engine::CameraBrain>()->blendTime = 0.5f;
+    return camera;
+}
+
+engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre, const engine::Vector3& size,
+                          int layer, const engine::Quaternion& rotation) {
+    engine::GameObject* slab = engine::GameObject::Create(name);
+    slab->SetLayer(layer);
+    slab->transform().SetPositionAndRotation(centre, rotation);
+    auto* box = slab->AddComponent<engine::BoxCollider>();
+    box->SetSize(size);
+    return box;
+}
+
+engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
+                                const engine::Vector3& size) {
+    engine::BoxCollider* box = Slab(name, centre, size, 0);
+    box->gameObject().SetTag(tag);
+    box->SetIsTrigger(true);
+    return box;
+}
+
+void SceneManagers(const Tables& tables) {
+    auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<QuavGame::Ultilities::SoundManager>();
+    tables.sound.ApplyTo(*sound);
+    auto* catalogue = engine::GameObject::Create("VehicleData")->AddComponent<QuavGame::Ultilities::DataManager>();
+    tables.catalogue.ApplyTo(*catalogue);
+}
+
+}  // namespace content

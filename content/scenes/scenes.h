@@ -1,0 +1,30 @@
+#pragma once
+// The scenes in the build and the pieces they share.
+#include <memory>
+#include <string>
+
+#include "content/tables.h"
+#include "platform/math/quaternion.h"
+#include "platform/math/vector3.h"
+
+namespace engine {
+class GameObject;
+class BoxCollider;
+}  // namespace engine
+
+namespace content {
+
+void RegisterLoadingScene(std::shared_ptr<const Tables> tables);
+void RegisterHomeScene(std::shared_ptr<const Tables> tables);
+void RegisterDockScene(std::shared_ptr<const Tables> tables);
+
+// Shared pieces.
+engine::GameObject* MainCamera(float fieldOfView);
+engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre, const engine::Vector3& size,
+                          int layer, const engine::Quaternion& rotation = {});
+engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
+                                const engine::Vector3& size);
+// The scene's own sound service and vehicle catalogue, filled from the tables.
+void SceneManagers(const Tables& tables);
+
+}  // namespace content

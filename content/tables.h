@@ -1,0 +1,23 @@
+#pragma once
+// The editor data tables of content/data, read and checked once before anything is registered.
+#include <filesystem>
+#include <memory>
+
+#include "foundation/data/data_manager_table.h"
+#include "foundation/sound/sound_table.h"
+#include "foundation/vehicles/vehicle_tables.h"
+#include "gameplay/effects/effect_table.h"
+
+namespace content {
+
+struct Tables {
+    DataManagerSettings data;
+    QuavGame::Ultilities::SoundSettings sound;
+    QuavGame::Ultilities::VehicleCatalogueData catalogue;
+    EffectSettings effects;
+
+    // Throws engine::TableError naming the file, the entry and the rule.
+    static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);
+};
+
+}  // namespace content

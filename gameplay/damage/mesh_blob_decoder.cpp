@@ -1,0 +1,240 @@
+#include "gameplay/damage/mesh_blob_decoder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "gameplay/damage/mesh_blob_layout.h"
+#include "gameplay/damage/mesh_element_io.h"
+
+namespace Mosk::MeshTools {
+
+namespace Layout = MeshBlobLayout;
+using engine::Mesh;
+using engine::Vector2;
+using engine::Vector3;
+using engine::Vector4;
+
+bool MeshBlobDecoder::Reject(const std::string& reason) {
+    if (error_.empty()) error_ = reason + " (at byte " + std::to_string(reader_.position()) + ")";
+    reader_.Fail();
+    return false;
+}
+
+bool MeshBlobDecoder::FitsPayload(std::int64_t count, std::int64_t elementBytes, const char* what) {
+    const auto left = static_cast<std::int64_t>(reader_.remaining());
+    if (count <= left && (elementBytes == 0 || count <= left / elementBytes)) return true;
+    return Reject(std::string(what) + ": " + std::to_string(count) + " entries do not fit in the " +
+                  std::to_string(left) + " bytes left");
+}
+
+bool MeshBlobDecoder::ReadCount(const char* what, std::int32_t& count) {
+    count = reader_.ReadInt32();
+    if (reader_.failed()) return Reject(std::string("the data ends inside the ") + what);
+    if (count < 0) return Reject(std::string(what) + " " + std::to_string(count) + " is negative");
+    return true;
+}
+
+bool MeshBlobDecoder::Decode(Mesh& mesh) {
+    if (reader_.ReadUInt32() != Layout::kMagic || reader_.failed()) return Reject("not a mesh blob (bad magic)");
+
+    std::int32_t vertexCount = 0;
+    if (!ReadCount("vertex count", vertexCount)) return false;
+    vertexCount_ = vertexCount;
+    if (vertexCount_ >= Layout::kUInt32IndexVertexCount) mesh.SetIndexFormat(engine::IndexFormat::UInt32);
+    std::int32_t subMeshCount = 0;
+    if (!ReadCount("submesh count", subMeshCount)) return false;
+    // Empty submeshes take no bytes, but bounding their number keeps the allocation in step.
+    if (!FitsPayload(subMeshCount, 0, "submesh count")) return false;
+    std::vector<Vector3> vertices;
+    if (!ReadStream("vertices", Layout::kVector3Bytes, MeshElementIO::ReadVector3, vertices)) return false;
+    mesh.SetVertices(std::move(vertices));
+    mesh.SetSubMeshCount(subMeshCount);
+
+    for (;;) {
+        const std::uint8_t id = reader_.ReadByte();
+        if (reader_.failed()) return Reject("the data ends before the end marker");
+        if (id == Layout::kEnd) break;
+        if (!ReadChunk(id, mesh)) return false;
+    }
+    // The blob carries no bounds: they always follow the decoded vertices.
+    mesh.RecalculateBounds();
+    return true;
+}
+
+bool MeshBlobDecoder::ReadChunk(std::uint8_t id, Mesh& mesh) {
+    switch (id) {
+        case Layout::kName: return ReadName(mesh);
+        case Layout::kNormals: {
+            std::vector<Vector3> normals;
+            if (!ReadStream("normals", Layout::kVector3Bytes, MeshElementIO::ReadVector3, normals)) return false;
+            mesh.SetNormals(std::move(normals));
+            return true;
+        }
+        case Layout::kTangents: {
+            std::vector<Vector4> tangents;
+            if (!ReadStream("tangents", Layout::kVector4Bytes, MeshElementIO::ReadVector4, tangents)) return false;
+            mesh.SetTangents(std::move(tangents));
+            return true;
+        }
+        case Layout::kColors: {
+            std::vector<engine::Color> colors;
+            const auto readColor = [](BinaryReader& r) { return engine::ToColor(MeshElementIO::ReadColor32(r)); };
+            if (!ReadStream("colours", Layout::kColor32Bytes, readColor, colors)) return false;
+            mesh.SetColors(std::move(colors));
+            return true;
+        }
+        case Layout::kBoneWeights: {
+            std::vector<engine::BoneWeight> weights;
+            if (!ReadStream("bone weights", Layout::kBoneWeightBytes, MeshElementIO::ReadBoneWeight, weights))
+                return false;
+            mesh.SetBoneWeights(std::move(weights));
+            return true;
+        }
+        case Layout::kUVSet0:
+        case Layout::kUVSet0 + 1:
+        case Layout::kUVSet0 + 2:
+        case Layout::kUVSet0 + 3: return ReadUVSet(id - Layout::kUVSet0, mesh);
+        case Layout::kSubMesh: return ReadSubMesh(mesh);
+        case Layout::kBindposes: return ReadBindposes(mesh);
+        case Layout::kBlendShape: return ReadBlendShape(mesh);
+        default: return true;  // an unknown id is a lone byte: the next byte is the next id
+    }
+}
+
+bool MeshBlobDecoder::ReadName(Mesh& mesh) {
+    std::string name = reader_.ReadString();
+    if (reader_.failed()) return Reject("mesh name: bad length or the data ends");
+    mesh.SetName(std::move(name));
+    return true;
+}
+
+template <class T, class ReadElement>
+bool MeshBlobDecoder::ReadStream(const char* what, std::int64_t elementBytes, ReadElement readElement,
+                                 std::vector<T>& out) {
+    if (!FitsPayload(vertexCount_, elementBytes, what)) return false;
+    out.resize(static_cast<size_t>(vertexCount_));
+    for (T& element : out) element = readElement(reader_);
+    return !reader_.failed() || Reject(std::string("the data ends inside the ") + what);
+}
+
+bool MeshBlobDecoder::ReadUVSet(int channel, Mesh& mesh) {
+    const std::uint8_t dimension = reader_.ReadByte();
+    if (reader_.failed()) return Reject("the data ends inside a texture coordinate set");
+    const char* what = "texture coordinates";
+    switch (dimension) {
+        case 2: {
+            std::vector<Vector2> uvs;
+            if (!ReadStream(what, 8, MeshElementIO::ReadVector2, uvs)) return false;
+            mesh.SetUVs(channel, std::span<const Vector2>(uvs));
+            return true;
+        }
+        case 3: {
+            std::vector<Vector3> uvs;
+            if (!ReadStream(what, 12, MeshElementIO::ReadVector3, uvs)) return false;
+            mesh.SetUVs(channel, std::span<const Vector3>(uvs));
+            return true;
+        }
+        case 4: {
+            std::vector<Vector4> uvs;
+            if (!ReadStream(what, 16, MeshElementIO::ReadVector4, uvs)) return false;
+            mesh.SetUVs(channel, std::span<const Vector4>(uvs));
+            return true;
+        }
+        default: {
+            // Not a dimension the mesh can take: the set stays empty, its n entries of that many
+            // floats are passed over so the next chunk is read where it starts.
+            const std::int64_t entryBytes = std::int64_t{dimension} * 4;
+            if (!FitsPayload(vertexCount_, entryBytes, what)) return false;
+            reader_.Skip(static_cast<std::uint64_t>(vertexCount_ * entryBytes));
+            mesh.SetUVs(channel, std::span<const Vector2>());
+            return true;
+        }
+    }
+}
+
+bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
+    const std::uint8_t topologyCode = reader_.ReadByte();
+    std::int32_t count = 0;
+    if (!ReadCount("submesh index count", count)) return false;
+    const std::uint8_t width = reader_.ReadByte();
+    if (reader_.failed()) return Reject("the data ends inside a submesh");
+    const std::optional<engine::MeshTopology> topology = Layout::TopologyFromCode(topologyCode);
+    if (!topology) return Reject("unknown submesh topology " + std::to_string(topologyCode));
+    if (nextSubMesh_ >= mesh.subMeshCount())
+        return Reject("more submesh chunks than the " + std::to_string(mesh.subMeshCount()) + " submeshes");
+    if (count % engine::IndicesPerPrimitive(*topology) != 0)
+        return Reject(std::to_string(count) + " indices do not make whole primitives of topology " +
+                      std::to_string(topologyCode));
+    if (!FitsPayload(count, width, "submesh indices")) return false;
+
+    std::vector<int> indices(static_cast<size_t>(count));
+    switch (width) {
+        case 1:
+            for (int& index : indices) index = reader_.ReadByte();
+            break;
+        case 2:
+            for (int& index : indices) index = reader_.ReadUInt16();
+            break;
+        case 4:
+            for (int& index : indices) index = reader_.ReadInt32();
+            break;
+        default:
+            // An unknown width gives zero indices; its bytes are passed over all the same.
+            reader_.Skip(static_cast<std::uint64_t>(count) * width);
+            break;
+    }
+    if (reader_.failed()) return Reject("the data ends inside a submesh");
+    const auto outside = std::find_if(indices.begin(), indices.end(),
+                                      [&](int index) { return index < 0 || index >= vertexCount_; });
+    if (outside != indices.end())
+        return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
+                      " vertices");
+    mesh.SetIndices(indices, *topology, nextSubMesh_++);
+    return true;
+}
+
+bool MeshBlobDecoder::ReadBindposes(Mesh& mesh) {
+    std::int32_t count = 0;
+    if (!ReadCount("bind pose count", count)) return false;
+    if (!FitsPayload(count, Layout::kMatrixBytes, "bind poses")) return false;
+    std::vector<engine::Matrix4x4> bindposes(static_cast<size_t>(count));
+    for (engine::Matrix4x4& pose : bindposes) pose = MeshElementIO::ReadMatrix4x4(reader_);
+    if (reader_.failed()) return Reject("the data ends inside the bind poses");
+    mesh.SetBindposes(std::move(bindposes));
+    return true;
+}
+
+bool MeshBlobDecoder::ReadBlendShape(Mesh& mesh) {
+    const std::string name = reader_.ReadString();
+    if (reader_.failed()) return Reject("blend shape name: bad length or the data ends");
+    std::int32_t frameCount = 0;
+    if (!ReadCount("blend shape frame count", frameCount)) return false;
+    const std::int64_t frameBytes = Layout::kBlendFrameHeaderBytes + vertexCount_ * Layout::kBlendFrameVertexBytes;
+    if (!FitsPayload(frameCount, frameBytes, "blend shape frames")) return false;
+
+    // A shape of the same name earlier in the blob gets these frames appended, so the weights
+    // must rise from its last one.
+    std::optional<float> lastWeight;
+    for (int shape = 0; shape < mesh.blendShapeCount(); ++shape)
+        if (mesh.GetBlendShapeName(shape) == name)
+            lastWeight = mesh.GetBlendShapeFrameWeight(shape, mesh.GetBlendShapeFrameCount(shape) - 1);
+
+    const auto count = static_cast<size_t>(vertexCount_);
+    std::vector<Vector3> deltaVertices(count), deltaNormals(count), deltaTangents(count);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        const float weight = reader_.ReadSingle();
+        for (size_t v = 0; v < count; ++v) {
+            deltaVertices[v] = MeshElementIO::ReadVector3(reader_);
+            deltaNormals[v] = MeshElementIO::ReadVector3(reader_);
+            deltaTangents[v] = MeshElementIO::ReadVector3(reader_);
+        }
+        if (reader_.failed()) return Reject("the data ends inside blend shape '" + name + "'");
+        if (lastWeight && weight <= *lastWeight)
+            return Reject("blend shape '" + name + "': frame weights do not rise");
+        mesh.AddBlendShapeFrame(name, weight, deltaVertices, deltaNormals, deltaTangents);
+        lastWeight = weight;
+    }
+    return true;
+}
+
+}  // namespace Mosk::MeshTools

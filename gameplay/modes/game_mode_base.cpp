@@ -1,0 +1,31 @@
+#include "gameplay/modes/game_mode_base.h"
+
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "platform/core/game_object.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/chase_camera.h"
+#include "platform/vehicle/vehicle_manager.h"
+#include "platform/world/free_look_camera.h"
+
+namespace QuavGame::Ultilities {
+
+void GameModeBase::Init() {
+    isInGameMode = true;
+    auto& vehicles = engine::vehicle::VehicleManager::Get();
+    vehicles.SetPlayerCamera(vehicleCamera.get());
+    engine::vehicle::CarController* car = vehicles.activePlayerVehicle();
+    engine::FreeLookCamera* rig = freeLookRig.get();
+    if (!car || !rig) return;
+    rig->follow = &car->transform();
+    rig->lookAt = &car->transform();
+    if (auto* stunts = car->GetComponent<VehicleStuntDetect>(); stunts && stunts->forceCamPos)
+        rig->ForceCameraPosition(stunts->forceCamPos->position(), stunts->forceCamPos->rotation());
+    if (VehicleCameraSetting* setting = GameManager::Instance()->currentCameraSetting.get()) {
+        setting->cameraAnim = rig->animator();
+        setting->SetMainCamera(rig);
+    }
+}
+
+}  // namespace QuavGame::Ultilities

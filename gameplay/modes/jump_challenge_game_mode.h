@@ -1,0 +1,9 @@
+#pragma once
+// The jump-challenge level controller. Its intro arrives with the popups it shows.
+#include "gameplay/modes/game_mode_base.h"
+
+namespace QuavGame::Ultilities {
+
+class JumpChallengeGameMode : public GameModeBase {};
+
+}  // namespace QuavGame::Ultilities

@@ -1,0 +1,134 @@
+// The demo session of ./run: boot to the home screen, free roam, a jump with a barrel roll, quit; and
+// the session scripts and device profiles that are refused before the game starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/core/prefs.h"
+#include "tests/acceptance/game_process.h"
+#include "tests/support/test_world.h"
+
+using acceptance::RunGame;
+
+namespace {
+
+const std::filesystem::path kSource = STUNT_SOURCE_DIR;
+
+std::filesystem::path Write(const testing_support::TempFolder& folder, const std::string& name, const std::string& text) {
+    const std::filesystem::path path = folder.path() / name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+struct StuntLine {
+    std::string name;   // "JUMP", "BARREL ROLL"...
+    std::string count;  // "38m", "x2"...
+    int money = 0;
+};
+
+// Every "stunt NAME COUNT +MONEY money (TOTAL)" line of the session log.
+std::vector<StuntLine> Stunts(const std::string& out) {
+    std::vector<StuntLine> stunts;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find("] stunt ");
+        const size_t plus = line.find(" +");
+        const size_t money = line.find(" money", plus == std::string::npos ? 0 : plus);
+        if (at == std::string::npos || plus == std::string::npos || money == std::string::npos) continue;
+        const std::string words = line.substr(at + 8, plus - at - 8);  // "BARREL ROLL x2"
+        const size_t last = words.rfind(' ');
+        stunts.push_back({words.substr(0, last), words.substr(last + 1), std::stoi(line.substr(plus + 2, money - plus - 2))});
+    }
+    return stunts;
+}
+
+TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistance) {
+    testing_support::TempFolder data;
+    auto run = RunGame({"--script", (kSource / "content/scripts/demo.json").string(), "--data-dir", data.path().string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string& out = run.out;
+    for (const char* seen : {"scene Loading loaded", "scene Home loaded", "home screen", "car 2018_Bmw_M5_Vehicle",
+                             "loading screen", "scene Dock loaded", "game screen with the driving controls"})
+        EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
+    EXPECT_LT(out.find("scene Home loaded"), out.find("scene Dock loaded"));
+
+    const std::vector<StuntLine> stunts = Stunts(out);
+    ASSERT_EQ(stunts.size(), 2u) << out;
+    EXPECT_EQ(stunts[0].name, "JUMP");
+    const int metres = std::stoi(stunts[0].count);
+    EXPECT_GT(metres, 20);
+    EXPECT_EQ(stunts[0].count, std::to_string(metres) + "m");
+    EXPECT_EQ(stunts[0].money, 2 * metres);
+    EXPECT_EQ(stunts[1].name, "BARREL ROLL");
+    ASSERT_EQ(stunts[1].count.front(), 'x');
+    EXPECT_EQ(stunts[1].money, 50 * std::stoi(stunts[1].count.substr(1)));
+
+    int earned = 0;
+    for (const StuntLine& stunt : stunts) earned += stunt.money;
+    EXPECT_NE(out.find("stored money " + std::to_string(earned)), std::string::npos) << out;
+    EXPECT_NE(out.find("quit after"), std::string::npos);
+
+    engine::Prefs::Open(data.path() / "prefs.db");
+    EXPECT_EQ(engine::Prefs::GetInt("Money"), earned);
+    EXPECT_GT(engine::Prefs::GetInt("Distance"), 150);  // the car's odometer, kept at quit
+    engine::Prefs::Close();
+
+    // A second session starts from what the first stored.
+    auto again = RunGame({"--script", (kSource / "content/scripts/demo.json").string(), "--data-dir", data.path().string()});
+    ASSERT_EQ(again.exit_code, 0) << again.err;
+    EXPECT_NE(again.out.find("stored money " + std::to_string(2 * earned)), std::string::npos) << again.out;
+}
+
+TEST(DemoSession, AScriptThatDoesNotParseStopsWithTheStepAndTheReason) {
+    testing_support::TempFolder folder;
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"[{\"wait\": 1}, {\"hold\": {\"throttle\": 0.5}, \"for\": 2}]", "step 2: \"throttle\" is an on-screen control: 0 or 1"},
+        {"[{\"wait\": -1}]", "step 1: \"wait\" must be a number of seconds from 0 to 3600"},
+        {"[{\"tap\": \"Drive\"}, {\"press\": \"Nitro\"}]", "step 2: needs \"for\" (seconds)"},
+        {"[{\"jump\": true}]", "step 1: has an unknown member \"jump\""},
+        {"[{\"flow\": \"ToMoon\"}]", "step 1: \"flow\" must be one of: ToGame"},
+        {"[{\"wait\": 1, \"quit\": true}]", "step 1: has both \"quit\" and \"wait\""},
+        {"{\"wait\": 1}", "must be a JSON list of steps"},
+        {"[{\"wait\": 1},", "not JSON"},
+    };
+    for (const Case& c : cases) {
+        const auto path = Write(folder, "script.json", c.script);
+        auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
+        EXPECT_EQ(run.exit_code, 2) << c.script;
+        EXPECT_NE(run.err.find("script.json: "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.script << "\n" << run.err;
+        EXPECT_EQ(run.out.find("starting"), std::string::npos);  // nothing ran
+    }
+    auto missing = RunGame({"--script", (folder.path() / "none.json").string()});
+    EXPECT_EQ(missing.exit_code, 2);
+    EXPECT_NE(missing.err.find("none.json"), std::string::npos) << missing.err;
+}
+
+TEST(DemoSession, ADeviceProfileIsLoadedOrRefusedWithItsError) {
+    testing_support::TempFolder folder;
+    auto good = RunGame({"--device", (kSource / "content/data/device.json").string(), "--seconds", "1", "--data-dir",
+                         folder.path().string()});
+    EXPECT_EQ(good.exit_code, 0) << good.err;
+    const auto bad = Write(folder, "device.json", R"({"network": "pigeon"})");
+    auto refused = RunGame({"--device", bad.string(), "--seconds", "1", "--data-dir", folder.path().string()});
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_NE(refused.err.find("network"), std::string::npos) << refused.err;
+}
+
+TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSessionGoesOn) {
+    testing_support::TempFolder folder;
+    const auto path = Write(folder, "tap.json", R"([{"wait": 1}, {"tap": "Drive"}, {"tap": [10, 20]}, {"wait": 1}])");
+    auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_NE(run.out.find("script step 2: no \"Drive\" on screen"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("script finished"), std::string::npos) << run.out;
+}
+
+}  // namespace
