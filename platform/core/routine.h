@@ -83,6 +83,11 @@ private:
 };
 
 // Awaitables.
+// Two C++ traps to keep out of routines: a lambda coroutine's captures live in its closure, not in its
+// frame (hand the lambda to StartCoroutine(std::function<Routine()>) to keep it alive), and GCC 12
+// destroys a capturing lambda twice when it is written inside a co_await expression; name it first:
+//     auto ready = [this] { return loaded; };
+//     co_await Until{ready};
 struct WaitBase {
     bool await_ready() const noexcept { return false; }
     void await_resume() const noexcept {}
