@@ -1,5 +1,5 @@
 #pragma once
-// An item shown by an object template of its own.
+// SpecialItem: an item shown by an object template of its own.
 #include <string>
 
 namespace Base {
