@@ -1,10 +1,12 @@
 #include "platform/core/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -76,13 +78,55 @@ void SyncFolder(const fs::path& folder) {
     if (fd >= 0) ::close(fd);
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// The temporary files of an atomic write of "<name>" are named ".<name>.tmp-<pid>-<n>".
+std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
+// The writing process named by `rest`, the part of a temporary file's name after its prefix, when
+// it has the form "<pid>-<n>"; 0 otherwise.
+pid_t WriterOf(std::string_view rest) {
+    pid_t pid = 0;
+    const char* const last = rest.data() + rest.size();
+    auto [dash, error] = std::from_chars(rest.data(), last, pid);
+    if (error != std::errc() || dash == rest.data() || dash == last || *dash != '-' || pid <= 0) return 0;
+    const std::string_view counter(dash + 1, last);
+    return !counter.empty() && counter.find_first_not_of("0123456789") == std::string_view::npos ? pid : 0;
+}
+
+// A process that exists but is not ours to signal still runs.
+bool Runs(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+// Removes the temporary files that writes of `path` by processes no longer running left behind
+// (killed between creating and renaming them). Files of a live writer, this process included, are
+// kept: their write may still be under way.
+void RemoveStaleTemporaryFiles(const fs::path& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    std::vector<std::pair<fs::path, pid_t>> stale;
+    std::error_code code;
+    for (fs::directory_iterator it(FolderOf(path), code), end; !code && it != end; it.increment(code)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix)) continue;
+        const pid_t writer = WriterOf(std::string_view(name).substr(prefix.size()));
+        std::error_code typeCode;
+        if (writer > 0 && it->symlink_status(typeCode).type() == fs::file_type::regular && !Runs(writer))
+            stale.emplace_back(it->path(), writer);
+    }
+    for (const auto& [file, writer] : stale) {
+        if (fs::remove(file, code))
+            Log::Info("Removed " + Quoted(file) + ", left by an interrupted write of process " +
+                      std::to_string(writer));
+    }
+}
+
 }  // namespace
 
 FileStatus WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
     static std::atomic<unsigned> counter{0};
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const fs::path temporary = folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter.fetch_add(1)));
+    RemoveStaleTemporaryFiles(path);
+    const fs::path folder = FolderOf(path);
+    const fs::path temporary =
+        folder / (TemporaryPrefix(path) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)));
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -115,6 +159,7 @@ FileStatus WriteFileAtomic(const fs::path& path, std::string_view bytes) {
 }
 
 FileResult<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+    RemoveStaleTemporaryFiles(path);
     std::error_code code;
     if (fs::is_directory(path, code))
         return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": it is a folder");

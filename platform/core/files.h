@@ -39,8 +39,12 @@ struct FileStatus {
     explicit operator bool() const { return error.empty(); }
 };
 
-// Writes the bytes to a temporary file in the same folder, flushes it to disk and renames it over
-// `path`. On failure the old file (if any) is untouched and the temporary file is removed.
+// Writes the bytes to a temporary file in the same folder (".<name>.tmp-<pid>-<n>"), flushes it to
+// disk and renames it over `path`. On failure the old file (if any) is untouched and the temporary
+// file is removed.
+//
+// A process killed mid-write leaves its temporary file behind; writing or reading `path` removes
+// those of writers that no longer run.
 FileStatus WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 FileStatus WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 

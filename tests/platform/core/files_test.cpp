@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -62,6 +63,51 @@ TEST_F(Files, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the write was reported as done; 2: its error does not name the file";
     EXPECT_EQ(*engine::ReadTextFile(path), "old content");
     EXPECT_EQ(Names(), std::vector<std::string>{"save.gd"});
+}
+
+// A writer killed between creating its temporary file and renaming it leaves the file behind.
+TEST_F(Files, TemporaryFilesOfDeadWritersGoOnTheNextWriteOrRead) {
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string deadPid = std::to_string(dead);
+    const std::string livePid = std::to_string(getpid());
+
+    const std::vector<std::string> stale{".save.gd.tmp-" + deadPid + "-0", ".save.gd.tmp-" + deadPid + "-17"};
+    const std::vector<std::string> kept{
+        "save.gd",
+        ".save.gd.tmp-" + livePid + "-3",   // this process may be writing it now
+        ".other.gd.tmp-" + deadPid + "-0",  // another file's
+        ".save.gd.tmp-" + deadPid + "-0.bak",
+        ".save.gd.tmp-" + deadPid,
+        "save.gd.tmp-" + deadPid + "-0",
+        ".save.gd.tmp--" + deadPid + "-0",
+        ".save.gd.tmp-0-0",
+        ".save.gd.tmp-x" + deadPid + "-0",
+        ".save.gd.tmp-" + deadPid + "-1x",
+    };
+    const std::string deadFolder = ".save.gd.tmp-" + deadPid + "-2";  // not a file
+
+    for (bool write : {true, false}) {
+        SCOPED_TRACE(write ? "write" : "read");
+        for (const auto& name : kept) ASSERT_TRUE(engine::WriteFileAtomic(folder() / name, "x"));
+        for (const auto& name : stale) ASSERT_TRUE(engine::WriteFileAtomic(folder() / name, "half a save"));
+        fs::create_directory(folder() / deadFolder);
+
+        if (write)
+            ASSERT_TRUE(engine::WriteFileAtomic(folder() / "save.gd", "x"));
+        else
+            ASSERT_TRUE(engine::ReadFile(folder() / "save.gd"));
+
+        std::vector<std::string> expected = kept;
+        expected.push_back(deadFolder);
+        std::vector<std::string> names = Names();
+        std::sort(expected.begin(), expected.end());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, expected);
+        fs::remove(folder() / deadFolder);
+    }
 }
 
 TEST_F(Files, WriteErrorsAreReturned) {
