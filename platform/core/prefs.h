@@ -39,8 +39,9 @@ public:
     static void Save();
 
     // Opens the SQLite store at `path` (the game uses "prefs.db" in its data folder). A file that
-    // cannot be used is reported and moved aside; when no store can be had at all, the settings are
-    // kept in memory for the run and an error is logged.
+    // cannot be used is reported and moved aside; one that can be read but not written gives its
+    // values, and changes hold for the run; when no store can be had at all, the settings are kept
+    // in memory for the run. Each of these is logged as an error.
     static void Open(const std::filesystem::path& path);
     static void UseMemory();
     static void UseBackend(std::unique_ptr<PrefsBackend> backend);

@@ -1,12 +1,17 @@
 #include "platform/core/prefs_sqlite.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,16 +45,16 @@ void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
 std::string KeyText(std::string_view key) { return "key \"" + std::string(key) + "\""; }
 
 // Failures that say the file itself cannot serve as a store, as opposed to a passing condition
-// (locked by another process, disk full, out of memory) that must not cost the player their file.
-bool MeansUnusableFile(int code) {
+// (locked by another process, no permission, disk full, out of memory) that must not cost the
+// player their file. Opened for reading only, a file that cannot be opened is not blamed either:
+// the cause is its permissions.
+bool MeansUnusableFile(int code, bool writable) {
     switch (code & 0xFF) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_READONLY:
-        case SQLITE_AUTH:
             return true;
+        case SQLITE_CANTOPEN:
+            return writable;
         default:
             return false;
     }
@@ -89,6 +94,54 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return out;
 }
 
+// Why this run cannot write the store at `path`, or empty when it can. SQLite creates its log
+// ("-wal") and index ("-shm") beside the database and removes them at close, so the folder must
+// take new files and those already there must be writable.
+std::string WhyNotWritable(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // A missing folder or file is not a permission matter: opening reports it.
+    auto check = [](const fs::path& target) {
+        if (::access(target.c_str(), W_OK) == 0 || errno == ENOENT) return std::string();
+        return Quoted(target) + " is not writable: " + std::strerror(errno);
+    };
+    std::string reason = check(folder);
+    for (std::string_view suffix : {"", "-wal", "-shm"})
+        if (reason.empty()) reason = check(WithSuffix(path, suffix));
+    return reason;
+}
+
+bool HoldsData(const fs::path& path) {
+    std::error_code code;
+    return fs::file_size(path, code) > 0 && !code;
+}
+
+// How to open a store for reading without creating anything beside it (a log or index made now
+// would keep their owner's permissions and block a later run that may write).
+struct ReadOnlySource {
+    std::string uri;
+    bool logUnread = false;  // the log holds changes that cannot be read this run
+};
+
+// A database whose log holds changes is read through its existing index; without the index the
+// log cannot be read, and the file is read as it stands ("immutable": no index, no log, no locks).
+ReadOnlySource ReadOnlySourceOf(const fs::path& path) {
+    std::error_code code;
+    const fs::path absolute = fs::absolute(path, code);
+    std::string uri = "file:";
+    for (char c : (code ? path : absolute).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    const bool logHoldsChanges = HoldsData(WithSuffix(path, "-wal"));
+    const bool logUnread = logHoldsChanges && !fs::exists(WithSuffix(path, "-shm"), code);
+    return {uri + (logHoldsChanges && !logUnread ? "?mode=ro" : "?immutable=1"), logUnread};
+}
+
 // Renames the database and its log files to a free "<path>.corrupt-<stamp>" name, all or nothing:
 // a log left beside a fresh database would be dropped or, worse, applied to it by SQLite.
 std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
@@ -116,7 +169,7 @@ std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
 }  // namespace
 
 struct SqlitePrefs::Attempt {
-    std::unique_ptr<SqlitePrefs> store;
+    std::unique_ptr<PrefsBackend> store;
     std::string reason;
     bool fileUnusable = false;
 };
@@ -130,13 +183,15 @@ SqlitePrefs::~SqlitePrefs() {
     sqlite3_close_v2(db_);
 }
 
-SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
+SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path, bool writable) {
     std::unique_ptr<SqlitePrefs> store(new SqlitePrefs(path));
     sqlite3* db = nullptr;
-    int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const ReadOnlySource source = writable ? ReadOnlySource{} : ReadOnlySourceOf(path);
+    int code = writable ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                        : sqlite3_open_v2(source.uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     store->db_ = db;
     auto failed = [&](int failure, std::string reason) {
-        return Attempt{nullptr, std::move(reason), MeansUnusableFile(failure)};
+        return Attempt{nullptr, std::move(reason), MeansUnusableFile(failure, writable)};
     };
     auto sqliteFailure = [&](int failure) {
         return failed(failure, db ? sqlite3_errmsg(db) : sqlite3_errstr(failure));
@@ -167,12 +222,14 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
 
     rows.clear();
     if ((code = query("PRAGMA table_info(prefs)", rows)) != SQLITE_OK) return sqliteFailure(code);
-    if (rows.empty()) {
+    const bool hasTable = !rows.empty();
+    if (!hasTable) {
         std::vector<std::vector<std::string>> tables;
         if ((code = query("SELECT name FROM sqlite_master WHERE type = 'table'", tables)) != SQLITE_OK)
             return sqliteFailure(code);
         if (!tables.empty()) return failed(SQLITE_CORRUPT, "it holds other tables but no prefs table");
-        if ((code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK) return sqliteFailure(code);
+        if (writable && (code = sqlite3_exec(db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+            return sqliteFailure(code);
     } else {
         bool matches = rows.size() == std::size(kLayout);
         for (size_t i = 0; matches && i < rows.size(); ++i) {
@@ -183,6 +240,15 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
                       rows[i][5] == std::to_string(expected.primaryKey);
         }
         if (!matches) return failed(SQLITE_CORRUPT, "its prefs table has another layout");
+    }
+
+    if (!writable) {
+        // An empty database holds no settings yet; the connection is done once the values are read.
+        if (hasTable && (code = store->Load()) != SQLITE_OK) return sqliteFailure(code);
+        if (source.logUnread)
+            Log::Warning("Prefs: the latest changes to " + Quoted(path) + ", in its log " +
+                         Quoted(WithSuffix(path, "-wal")) + ", cannot be read without its index; they stay there");
+        return {std::make_unique<MemoryPrefs>(std::move(store->cache_)), {}, false};
     }
 
     rows.clear();
@@ -199,16 +265,23 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path) {
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& path) {
-    Attempt first = TryOpen(path);
-    if (first.store) return {std::move(first.store), {}};
-    const std::string problem = "the settings store " + Quoted(path) + " cannot be used (" + first.reason + ")";
+    const std::string unwritable = WhyNotWritable(path);
+    Attempt first = TryOpen(path, unwritable.empty());
+    if (first.store) {
+        if (!unwritable.empty())
+            Log::Error("Prefs: the settings store " + Quoted(path) + " can be read but not written (" + unwritable +
+                       "); changes hold for this run only");
+        return {std::move(first.store), {}};
+    }
+    const std::string problem = "the settings store " + Quoted(path) + " cannot be used (" + first.reason +
+                                (unwritable.empty() ? "" : "; " + unwritable) + ")";
     std::error_code code;
     if (!first.fileUnusable || !fs::exists(fs::symlink_status(path, code))) return {nullptr, problem};
 
     std::string error;
     std::optional<fs::path> aside = SetAside(path, error);
     if (!aside) return {nullptr, problem + " and could not be moved aside: " + error};
-    Attempt fresh = TryOpen(path);
+    Attempt fresh = TryOpen(path, true);
     if (!fresh.store)
         return {nullptr, problem + "; it was moved to " + Quoted(*aside) +
                              ", but a fresh store could not be created: " + fresh.reason};

@@ -18,13 +18,16 @@ namespace engine {
 class SqlitePrefs final : public PrefsBackend {
 public:
     struct OpenResult {
-        std::unique_ptr<SqlitePrefs> store;
+        std::unique_ptr<PrefsBackend> store;
         std::string error;  // why there is no store
     };
 
     // Opens the store at `path`, creating it when missing. A file that is not a usable store (not a
     // database, damaged, another layout, cannot be opened) is reported and renamed to
     // "<path>.corrupt-<UTC time>" — never overwritten or deleted — and a fresh store takes its place.
+    // A store this run can read but not write (the file or its folder is read-only) is read without
+    // creating or changing anything; the store handed back keeps changes in memory, and this is
+    // logged once.
     static OpenResult Open(const std::filesystem::path& path);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
@@ -38,7 +41,8 @@ public:
 
 private:
     struct Attempt;
-    static Attempt TryOpen(const std::filesystem::path& path);
+    // Read-only, the values are loaded, the file is closed, and the store is a memory one.
+    static Attempt TryOpen(const std::filesystem::path& path, bool writable);
     explicit SqlitePrefs(std::filesystem::path path);
     // Both give an SQLite result code.
     int Prepare();

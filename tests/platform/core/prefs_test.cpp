@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <bit>
 #include <climits>
@@ -14,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <random>
 #include <string>
@@ -163,6 +168,8 @@ class Database {
 public:
     explicit Database(const fs::path& path) { sqlite3_open(path.c_str(), &db_); }
     ~Database() { sqlite3_close(db_); }
+    // Closing then leaves the changes in the log and its index beside the file, as a killed writer does.
+    void KeepLogOnClose() { sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr); }
     void Exec(const std::string& sql) {
         ASSERT_EQ(sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
     }
@@ -355,6 +362,191 @@ TEST_F(PrefsSqlite, WithoutAnyStoreSettingsLiveInMemory) {
     Prefs::SetInt("late", 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no store is open"));
     EXPECT_EQ(Prefs::GetInt("late"), 1);
+}
+
+// --- stores this run cannot write --------------------------------------------------------------
+
+// Tests run as root, which file permissions do not stop; these run their checks in a child process
+// that has become an unprivileged user, in a folder of that user's.
+class PrefsUnwritable : public ::testing::Test {
+protected:
+    static constexpr uid_t kPlayer = 65534;
+
+    PrefsUnwritable() {
+        fs::permissions(root_.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        fs::create_directory(folder());
+        if (geteuid() == 0 && chown(folder().c_str(), kPlayer, kPlayer) != 0) ADD_FAILURE() << "chown failed";
+    }
+    const fs::path& folder() const { return folder_; }
+    fs::path db() const { return folder_ / "prefs.db"; }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder())) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void ClearFolder() const {
+        for (const auto& entry : fs::directory_iterator(folder())) fs::remove(entry.path());
+    }
+    static void SetMode(const fs::path& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
+
+    // Runs `checks` in the child, which prints its own failures. False when this process is root
+    // but cannot become the unprivileged user.
+    [[nodiscard]] bool AsPlayer(const std::function<void()>& checks) {
+        constexpr int kCannotDrop = 77;
+        pid_t child = fork();
+        if (child < 0) {
+            ADD_FAILURE() << "fork failed";
+            return true;
+        }
+        if (child == 0) {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(kPlayer) != 0 || setuid(kPlayer) != 0))
+                _exit(kCannotDrop);
+            checks();
+            Prefs::Close();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        EXPECT_EQ(waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop) return false;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged checks failed (see above)";
+        return true;
+    }
+
+private:
+    testing_support::TempFolder root_;
+    fs::path folder_ = root_.path() / "player";
+};
+
+#define AS_PLAYER(checks) \
+    if (!AsPlayer(checks)) GTEST_SKIP() << "cannot switch to the unprivileged user " << kPlayer << " here"
+
+// The store that the last run left: closed cleanly, or killed with its latest changes still in the
+// log (with or without the log's index).
+enum class LastRun { Closed, Killed, KilledIndexLost };
+
+struct UnwritableCase {
+    const char* name;
+    bool folderReadOnly;  // else the file is
+    LastRun lastRun;
+    int coinsReadOnly;    // what the read-only run reads
+};
+
+// A store with coins 176 in the file and, unless the last run closed cleanly, 352 in its log.
+void LeaveStore(const fs::path& db, LastRun lastRun) {
+    Prefs::Open(db);
+    Prefs::SetInt("coins", lastRun == LastRun::Closed ? 352 : 176);
+    Prefs::SetString("name", "Ace");
+    Prefs::Close();
+    if (lastRun == LastRun::Closed) return;
+    Database database(db);
+    database.KeepLogOnClose();
+    database.Exec("UPDATE prefs SET value = 352 WHERE key = 'coins'");
+}
+
+TEST_F(PrefsUnwritable, ReadOnlyStoreKeepsItsValuesAndWritesAgainOnceWritable) {
+    const UnwritableCase cases[] = {
+        {"read-only file", false, LastRun::Closed, 352},
+        {"read-only folder", true, LastRun::Closed, 352},
+        {"read-only file, killed run", false, LastRun::Killed, 352},
+        {"read-only folder, killed run", true, LastRun::Killed, 352},
+        // The log cannot be read without its index: the file's own values, and the log is kept.
+        {"read-only folder, killed run, index lost", true, LastRun::KilledIndexLost, 176},
+    };
+    AS_PLAYER([&] {
+        for (const UnwritableCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            ClearFolder();
+            LeaveStore(db(), c.lastRun);
+            if (c.lastRun == LastRun::KilledIndexLost) fs::remove(db().string() + "-shm");
+            const std::vector<std::string> files = Names();
+            const std::vector<std::uint8_t> bytes = *engine::ReadFile(db());
+            const fs::path locked = c.folderReadOnly ? folder() : db();
+            SetMode(locked, c.folderReadOnly ? 0555 : 0444);
+            {
+                engine::LogCapture log;
+                Prefs::Open(db());
+                EXPECT_EQ(Prefs::GetInt("coins"), c.coinsReadOnly);
+                EXPECT_EQ(Prefs::GetString("name"), "Ace");
+                Prefs::SetInt("coins", 500);
+                Prefs::DeleteKey("name");
+                Prefs::Save();
+                EXPECT_EQ(Prefs::GetInt("coins"), 500) << "changes hold for the run";
+                EXPECT_FALSE(Prefs::HasKey("name"));
+                Prefs::Close();
+                EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+                EXPECT_TRUE(log.Contains(LogLevel::Error, "can be read but not written"));
+                EXPECT_TRUE(log.Contains(LogLevel::Error, locked.string() + "\" is not writable"));
+                EXPECT_TRUE(log.Contains(LogLevel::Error, "changes hold for this run only"));
+                EXPECT_EQ(log.Count(LogLevel::Warning), c.lastRun == LastRun::KilledIndexLost ? 1u : 0u);
+                EXPECT_EQ(Names(), files) << "nothing is created, removed or set aside";
+                EXPECT_EQ(*engine::ReadFile(db()), bytes);
+            }
+            SetMode(locked, c.folderReadOnly ? 0755 : 0644);
+            {
+                engine::LogCapture log;
+                Prefs::Open(db());
+                EXPECT_EQ(Prefs::GetInt("coins"), 352) << "the next run reads the file and its log";
+                EXPECT_EQ(Prefs::GetString("name"), "Ace");
+                Prefs::SetInt("coins", 600);
+                Prefs::Close();
+                Prefs::Open(db());
+                EXPECT_EQ(Prefs::GetInt("coins"), 600) << "and writes again";
+                Prefs::Close();
+                EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
+                EXPECT_EQ(Names(), std::vector<std::string>{"prefs.db"});
+            }
+        }
+    });
+}
+
+// Only a file that is not a store is set aside; one that cannot be read or moved stays as it is.
+TEST_F(PrefsUnwritable, OnlyUnusableFilesAreSetAside) {
+    AS_PLAYER([&] {
+        auto corrupt = [&] { ASSERT_TRUE(engine::WriteFileAtomic(db(), std::string(4096, 'x'))); };
+        {
+            SCOPED_TRACE("corrupt read-only file");
+            corrupt();
+            SetMode(db(), 0444);
+            engine::LogCapture log;
+            Prefs::Open(db());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "moved to"));
+            Prefs::SetInt("coins", 7);
+            Prefs::Close();
+            Prefs::Open(db());
+            EXPECT_EQ(Prefs::GetInt("coins"), 7) << "a fresh store took its place";
+            Prefs::Close();
+            EXPECT_EQ(Names().size(), 2u);
+        }
+        ClearFolder();
+        {
+            SCOPED_TRACE("corrupt file in a read-only folder");
+            corrupt();
+            SetMode(folder(), 0555);
+            engine::LogCapture log;
+            Prefs::Open(db());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be moved aside"));
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "kept in memory"));
+            EXPECT_EQ(Names(), std::vector<std::string>{"prefs.db"});
+            SetMode(folder(), 0755);
+        }
+        fs::remove(db());
+        {
+            SCOPED_TRACE("unreadable store");
+            Prefs::Open(db());
+            Prefs::SetInt("coins", 352);
+            Prefs::Close();
+            SetMode(db(), 0);
+            engine::LogCapture log;
+            Prefs::Open(db());
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "kept in memory"));
+            EXPECT_EQ(Names(), std::vector<std::string>{"prefs.db"});
+            Prefs::Close();
+            SetMode(db(), 0644);
+            Prefs::Open(db());
+            EXPECT_EQ(Prefs::GetInt("coins"), 352);
+        }
+    });
 }
 
 }  // namespace
