@@ -1,6 +1,7 @@
 #include "platform/core/prefs_sqlite.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,11 +95,29 @@ fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
     return out;
 }
 
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+// A log or index that SQLite created beside a read-only database took its permissions and, left
+// behind, would keep every later run from writing. Once the database and its folder are writable
+// again, such files of this user are made writable too.
+void RestoreLogPermissions(const fs::path& path) {
+    if (::access(FolderOf(path).c_str(), W_OK) != 0 || ::access(path.c_str(), W_OK) != 0) return;
+    for (std::string_view suffix : {"-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, suffix);
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            ::access(file.c_str(), W_OK) == 0)
+            continue;
+        if (::chmod(file.c_str(), (info.st_mode & 07777) | S_IWUSR) == 0)
+            Log::Info("Prefs: made " + Quoted(file) + " writable again, as its database is");
+    }
+}
+
 // Why this run cannot write the store at `path`, or empty when it can. SQLite creates its log
 // ("-wal") and index ("-shm") beside the database and removes them at close, so the folder must
 // take new files and those already there must be writable.
 std::string WhyNotWritable(const fs::path& path) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const fs::path folder = FolderOf(path);
     // A missing folder or file is not a permission matter: opening reports it.
     auto check = [](const fs::path& target) {
         if (::access(target.c_str(), W_OK) == 0 || errno == ENOENT) return std::string();
@@ -265,6 +284,7 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path, bool writable) {
 }
 
 SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& path) {
+    RestoreLogPermissions(path);
     const std::string unwritable = WhyNotWritable(path);
     Attempt first = TryOpen(path, unwritable.empty());
     if (first.store) {

@@ -500,6 +500,23 @@ TEST_F(PrefsUnwritable, ReadOnlyStoreKeepsItsValuesAndWritesAgainOnceWritable) {
     });
 }
 
+// A log and index that SQLite once created with a read-only database's permissions do not keep
+// the store read-only once the database is writable again.
+TEST_F(PrefsUnwritable, ReadOnlyLogLeftoversAreMadeWritableWithTheirDatabase) {
+    AS_PLAYER([&] {
+        LeaveStore(db(), LastRun::Killed);
+        for (const char* suffix : {"-wal", "-shm"}) SetMode(db().string() + suffix, 0444);
+        engine::LogCapture log;
+        Prefs::Open(db());
+        EXPECT_EQ(Prefs::GetInt("coins"), 352);
+        Prefs::SetInt("coins", 600);
+        Prefs::Close();
+        Prefs::Open(db());
+        EXPECT_EQ(Prefs::GetInt("coins"), 600);
+        EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0u);
+    });
+}
+
 // Only a file that is not a store is set aside; one that cannot be read or moved stays as it is.
 TEST_F(PrefsUnwritable, OnlyUnusableFilesAreSetAside) {
     AS_PLAYER([&] {
