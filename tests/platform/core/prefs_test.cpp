@@ -16,6 +16,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -394,6 +395,7 @@ protected:
     // but cannot become the unprivileged user.
     [[nodiscard]] bool AsPlayer(const std::function<void()>& checks) {
         constexpr int kCannotDrop = 77;
+        std::fflush(nullptr);  // else the child would print what is still buffered here once more
         pid_t child = fork();
         if (child < 0) {
             ADD_FAILURE() << "fork failed";
@@ -404,6 +406,7 @@ protected:
                 _exit(kCannotDrop);
             checks();
             Prefs::Close();
+            std::fflush(nullptr);
             _exit(::testing::Test::HasFailure() ? 1 : 0);
         }
         int status = 0;
