@@ -9,7 +9,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_test_tap.h"
+#include "platform/ui/scripted_tap.h"
 
 namespace app {
 

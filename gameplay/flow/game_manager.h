@@ -110,22 +110,33 @@ public:
     void TriggerRearRightWheelDamage(float heath);
 
     // Delayed calls on this object, which survives scene loads: they finish across scene changes.
-    // The waits are in real time with ignoreTimeScale, in game time otherwise.
+    // The waits are in real time with ignoreTimeScale, in game time otherwise. The forms with an
+    // owner call back only while the owner lives; the waits run on regardless.
     void DelayFucn(float timeDelay, std::function<void()> onWaitDone, bool ignoreTimeScale = false);
+    void DelayFucn(const engine::Object& owner, float timeDelay, std::function<void()> onWaitDone,
+                   bool ignoreTimeScale = false);
     static engine::Routine IDelay(float timeDelay, std::function<void()> onWaitDone, bool ignoreTimeScale = false);
     void DelayFucns(float timeDelay1, float timeDelay2, std::function<void()> onWaitDone1,
                     std::function<void()> onWaitDone2, bool ignoreTimeScale = false);
+    void DelayFucns(const engine::Object& owner, float timeDelay1, float timeDelay2,
+                    std::function<void()> onWaitDone1, std::function<void()> onWaitDone2,
+                    bool ignoreTimeScale = false);
 
     // The scene loader. Single: unloads the active scene behind the empty "Loading_Background"
     // scene, releases unused assets, loads the scene and then calls onDoneLoad. Additive: starts the
     // load and never calls onDoneLoad. A scene that is not in the build logs an error and returns the
     // player to "Home". std::invalid_argument for any other mode value.
+    // The forms with an owner call back only while the owner lives; the load goes on regardless.
     static void LoadScene(const std::string& scenePath, std::function<void()> onDoneLoad, engine::LoadSceneMode mode);
+    static void LoadScene(const engine::Object& owner, const std::string& scenePath, std::function<void()> onDoneLoad,
+                          engine::LoadSceneMode mode);
     static void LoadScene(int buildIndex, std::function<void()> onDoneLoad, engine::LoadSceneMode mode);
     // Loads the level scene (or "Dock" for the empty name), spawns the current car for the game, then onDone.
     void LoadGame(const std::string& sceneName, std::function<void()> onDone);
+    void LoadGame(const engine::Object& owner, const std::string& sceneName, std::function<void()> onDone);
     // Loads "Home" and has its controller spawn the garage car, then onDone.
     void LoadHome(std::function<void()> onDone);
+    void LoadHome(const engine::Object& owner, std::function<void()> onDone);
     void OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode mode);
     void OnActiveSceneChanged(engine::Scene previous, engine::Scene next);
 

@@ -2,6 +2,7 @@
 // delayed calls.
 #include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_manager.h"
+#include "platform/core/owner_bound.h"
 
 namespace QuavGame::Ultilities {
 
@@ -41,6 +42,11 @@ void GameManager::DelayFucn(float timeDelay, std::function<void()> onWaitDone, b
     Instance()->StartCoroutine(IDelay(timeDelay, std::move(onWaitDone), ignoreTimeScale));
 }
 
+void GameManager::DelayFucn(const engine::Object& owner, float timeDelay, std::function<void()> onWaitDone,
+                            bool ignoreTimeScale) {
+    DelayFucn(timeDelay, engine::OwnerBound<void()>(owner, std::move(onWaitDone)), ignoreTimeScale);
+}
+
 engine::Routine GameManager::IDelay(float timeDelay, std::function<void()> onWaitDone, bool ignoreTimeScale) {
     if (ignoreTimeScale) {
         co_await engine::RealSeconds(timeDelay);
@@ -55,6 +61,13 @@ void GameManager::DelayFucns(float timeDelay1, float timeDelay2, std::function<v
     GameManager* manager = Instance();
     manager->StartCoroutine(
         manager->IDelay2(timeDelay1, timeDelay2, std::move(onWaitDone1), std::move(onWaitDone2), ignoreTimeScale));
+}
+
+void GameManager::DelayFucns(const engine::Object& owner, float timeDelay1, float timeDelay2,
+                             std::function<void()> onWaitDone1, std::function<void()> onWaitDone2,
+                             bool ignoreTimeScale) {
+    DelayFucns(timeDelay1, timeDelay2, engine::OwnerBound<void()>(owner, std::move(onWaitDone1)),
+               engine::OwnerBound<void()>(owner, std::move(onWaitDone2)), ignoreTimeScale);
 }
 
 engine::Routine GameManager::IDelay2(float timeDelay1, float timeDelay2, std::function<void()> onWaitDone1,

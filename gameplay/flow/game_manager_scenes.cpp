@@ -17,6 +17,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/core/owner_bound.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_processing.h"
 
@@ -35,6 +36,11 @@ void GameManager::LoadScene(const std::string& scenePath, std::function<void()> 
         }
     }
     throw std::invalid_argument("mode");
+}
+
+void GameManager::LoadScene(const engine::Object& owner, const std::string& scenePath,
+                            std::function<void()> onDoneLoad, engine::LoadSceneMode mode) {
+    LoadScene(scenePath, engine::OwnerBound<void()>(owner, std::move(onDoneLoad)), mode);
 }
 
 void GameManager::LoadScene(int buildIndex, std::function<void()> onDoneLoad, engine::LoadSceneMode mode) {
@@ -68,38 +74,39 @@ engine::Routine GameManager::LoadSceneInternal(std::string scenePath, std::funct
 void GameManager::ReturnToHome() {
     CloseLoadingBackground();
     if (!engine::SceneManager::IsInBuild(HOMESCENENAME)) return;
-    engine::Ref<GameManager> self(this);
-    LoadHome([self] {
-        if (self) self->StartCoroutine(self->IAfterLoadSceneHome(false, false, false));
-    });
+    LoadHome(*this, [this] { StartCoroutine(IAfterLoadSceneHome(false, false, false)); });
 }
 
 void GameManager::LoadGame(const std::string& sceneName, std::function<void()> onDone) {
     const std::string scene = sceneName.empty() ? std::string(GAMESCENENAME) : sceneName;
-    engine::Ref<GameManager> self(this);
     LoadScene(
-        scene,
-        [self, scene, onDone] {
-            if (!self) return;
+        *this, scene,
+        [this, scene, onDone] {
             engine::Transform* parent = nullptr;
-            if (scene == GAMESCENENAME && self->gameSceneData && self->gameSceneData->spawnPoint)
-                parent = &self->gameSceneData->spawnPoint->transform();
+            if (scene == GAMESCENENAME && gameSceneData && gameSceneData->spawnPoint)
+                parent = &gameSceneData->spawnPoint->transform();
             LevelManager::Instance()->SpawnVehicle(GUITEMPLATE::Game, parent);
             if (onDone) onDone();
         },
         engine::LoadSceneMode::Single);
 }
 
+void GameManager::LoadGame(const engine::Object& owner, const std::string& sceneName, std::function<void()> onDone) {
+    LoadGame(sceneName, engine::OwnerBound<void()>(owner, std::move(onDone)));
+}
+
 void GameManager::LoadHome(std::function<void()> onDone) {
-    engine::Ref<GameManager> self(this);
     LoadScene(
-        HOMESCENENAME,
-        [self, onDone] {
-            if (!self) return;
-            if (IHomeSceneData* home = self->homeSceneData.get()) home->VehicleSpawner();
+        *this, HOMESCENENAME,
+        [this, onDone] {
+            if (IHomeSceneData* home = homeSceneData.get()) home->VehicleSpawner();
             if (onDone) onDone();
         },
         engine::LoadSceneMode::Single);
+}
+
+void GameManager::LoadHome(const engine::Object& owner, std::function<void()> onDone) {
+    LoadHome(engine::OwnerBound<void()>(owner, std::move(onDone)));
 }
 
 void GameManager::StackCameras() {
@@ -142,19 +149,17 @@ engine::Routine GameManager::IAfterLoadSceneHome(bool init, bool initToCustomize
         co_await engine::Seconds(0.5f);
     }
     QuavHelper::LogEvent("Home_Screen");
-    engine::Ref<GameManager> self(this);
-    auto continuation = [self, init, initToCustomize] {
-        if (!self) return;
+    const std::function<void()> continuation = engine::OwnerBound<void()>(*this, [this, init, initToCustomize] {
         IGUIManager* gui = GUIManagerInstance();
         ICanvasHome* home = gui ? gui->canvasHome() : nullptr;
-        if (!self->isInitGame && home) home->BlockCanvas(false);
+        if (!isInitGame && home) home->BlockCanvas(false);
         if (init) {
             SoundManager::Instance()->PlayBGM(0.3f);
         } else {
             SoundManager::Instance()->MuteMusic(false, true);
         }
         if (initToCustomize) {
-            if (IHomeSceneData* scene = self->homeSceneData.get()) scene->ShowGarageCamera(true);
+            if (IHomeSceneData* scene = homeSceneData.get()) scene->ShowGarageCamera(true);
             if (home) home->ShowGarageHomeGUI(true, false);
         } else if (home) {
             home->ShowInitHomeGUI(true);
@@ -163,7 +168,7 @@ engine::Routine GameManager::IAfterLoadSceneHome(bool init, bool initToCustomize
             home->ShowCurrencyGUI(true);
             home->ShowInfoMainGUI(true);
         }
-    };
+    });
     if (IGUIManager* gui = GUIManagerInstance()) {
         co_await gui->ISwitchCanvas(GUITEMPLATE::Home, continuation);
     } else {
@@ -175,14 +180,12 @@ engine::Routine GameManager::IAfterLoadSceneGame() {
     co_await engine::Seconds(1);
     CloseLoadingBackground();
     co_await engine::Seconds(0.5f);
-    engine::Ref<GameManager> self(this);
-    auto continuation = [self] {
-        if (!self) return;
+    const std::function<void()> continuation = engine::OwnerBound<void()>(*this, [this] {
         SoundManager::Instance()->MuteMusic(false, true);
-        if (self->gameMode != GAMEMODE::JumpChalenge)
+        if (gameMode != GAMEMODE::JumpChalenge)
             if (ICanvasGame* hud = GameHud()) hud->ShowInitGameGUI(true, true);
-        if (GameModeBase* level = self->gameModeBase.get()) level->StartGameMode();
-    };
+        if (GameModeBase* level = gameModeBase.get()) level->StartGameMode();
+    });
     if (IGUIManager* gui = GUIManagerInstance()) {
         co_await gui->ISwitchCanvas(GUITEMPLATE::Game, continuation);
     } else {
@@ -238,14 +241,11 @@ void GameManager::CmdArgs(const std::vector<std::string>& args) {
 }
 
 void GameManager::RestartScene() {
-    engine::Ref<GameManager> self(this);
     LoadScene(
-        "Game",
-        [self] {
-            if (!self) return;
-            engine::Transform* parent = self->gameSceneData && self->gameSceneData->spawnPoint
-                                            ? &self->gameSceneData->spawnPoint->transform()
-                                            : nullptr;
+        *this, "Game",
+        [this] {
+            engine::Transform* parent =
+                gameSceneData && gameSceneData->spawnPoint ? &gameSceneData->spawnPoint->transform() : nullptr;
             LevelManager::Instance()->SpawnVehicle(GUITEMPLATE::Game, parent);
         },
         engine::LoadSceneMode::Single);

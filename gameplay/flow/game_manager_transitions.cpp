@@ -34,10 +34,7 @@ engine::Routine GameManager::LoadingToGame() {
     co_await engine::Seconds(1);
     gameMode = GAMEMODE::FreeRoam;
     onEnableChallenge(true);
-    engine::Ref<GameManager> self(this);
-    LoadGame("", [self] {
-        if (self) self->StartCoroutine(self->IAfterLoadSceneGame());
-    });
+    LoadGame(*this, "", [this] { StartCoroutine(IAfterLoadSceneGame()); });
 }
 
 void GameManager::ResetGameModeData() {

@@ -94,7 +94,8 @@ void VehicleStuntDetect::ClimbFallCheck() {
         }
     } else if (!freeRoam->isShowingRestartCheckPoint) {
         freeRoam->isShowingRestartCheckPoint = true;
-        flow->DelayFucn(0.5f, [] {
+        // The offer belongs to the free-roam controller: none once its scene is gone.
+        flow->DelayFucn(*freeRoam, 0.5f, [] {
             if (ICanvasGame* hud = GameHud()) hud->RestartCheckPointCountDown();
         });
     }

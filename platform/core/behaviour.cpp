@@ -76,18 +76,18 @@ bool Behaviour::IsInvoking() const { return Engine::Get().invokes().Pending(*thi
 // --- delayed calls ---
 
 void InvokeScheduler::Add(Behaviour& owner, std::string name, double due, float repeat, std::function<void()> fn) {
-    calls_.push_back(Call{Ref<Behaviour>(&owner), &owner, std::move(name), due, repeat, std::move(fn)});
+    calls_.push_back(Call{OwnerBound<void()>(owner, std::move(fn)), std::move(name), due, repeat});
 }
 
 void InvokeScheduler::Cancel(const Behaviour& owner, const std::string* name) {
     for (auto& c : calls_)
-        if (c.owner_key == &owner && (!name || c.name == *name)) c.cancelled = true;
+        if (c.fn.OwnedBy(owner) && (!name || c.name == *name)) c.cancelled = true;
     if (!running_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }
 
 bool InvokeScheduler::Pending(const Behaviour& owner, const std::string* name) const {
     return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return !c.cancelled && c.owner_key == &owner && c.owner && (!name || c.name == *name);
+        return !c.cancelled && c.fn.OwnedBy(owner) && (!name || c.name == *name);
     });
 }
 
@@ -103,10 +103,6 @@ void InvokeScheduler::RunDue(double now) {
     // running it since the vector may grow.
     for (size_t index : due) {
         if (calls_[index].cancelled) continue;
-        if (!calls_[index].owner) {
-            calls_[index].cancelled = true;  // its behaviour is gone: the call does nothing
-            continue;
-        }
         auto fn = calls_[index].fn;
         if (calls_[index].repeat > 0) {
             calls_[index].due += calls_[index].repeat;
@@ -114,13 +110,13 @@ void InvokeScheduler::RunDue(double now) {
             calls_[index].cancelled = true;
         }
         try {
-            fn();
+            if (!fn()) calls_[index].cancelled = true;  // its behaviour is gone: the call does nothing
         } catch (const std::exception& e) {
             Log::Exception(std::string("Invoke '") + calls_[index].name + "': " + e.what());
         }
     }
     running_ = false;
-    std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.owner; });
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled || !c.fn.Callable(); });
 }
 
 }  // namespace engine

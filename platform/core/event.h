@@ -1,7 +1,7 @@
 #pragma once
 // Multicast event. A raise iterates a snapshot, so handlers may subscribe, unsubscribe or destroy
 // objects while it runs; a handler removed during a raise is not called after its removal. A handler
-// bound to an owner object is skipped (and dropped) once the owner is gone.
+// bound to an owner object is skipped (and dropped) once the owner is gone, as is an empty one.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 
 namespace engine {
 
@@ -58,9 +59,9 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    EventHandle Subscribe(Handler handler) { return list_->Add(std::move(handler), {}, false); }
+    EventHandle Subscribe(Handler handler) { return list_->Add(Bound(std::move(handler))); }
     EventHandle Subscribe(const Object& owner, Handler handler) {
-        return list_->Add(std::move(handler), owner.AliveSlot(), true);
+        return list_->Add(Bound(owner, std::move(handler)));
     }
     [[nodiscard]] Subscription Scoped(Handler handler) {
         return Subscription(list_, Subscribe(std::move(handler)));
@@ -71,7 +72,7 @@ public:
     void UnsubscribeAll(const Object& owner) {
         auto& e = list_->entries;
         for (auto& entry : e)
-            if (entry->owned && entry->owner == owner.AliveSlot()) entry->live = false;
+            if (entry->handler.OwnedBy(owner)) entry->live = false;
         list_->Compact();
     }
     void Clear() {
@@ -88,32 +89,26 @@ public:
         if (list_->entries.empty()) return;
         auto snapshot = list_->entries;  // shared_ptrs: removal during the raise marks, never frees
         bool stale = false;
-        for (const auto& entry : snapshot) {
-            if (!entry->Callable()) {
-                stale = true;
-                continue;
-            }
-            entry->handler(args...);
-        }
+        for (const auto& entry : snapshot)
+            if (!entry->live || !entry->handler(args...)) stale = true;
         if (stale) list_->Compact();
     }
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
+    using Bound = OwnerBound<void(Args...)>;
     struct Entry {
         EventHandle handle;
-        Handler handler;
-        std::shared_ptr<Object*> owner;
-        bool owned;
+        Bound handler;
         bool live = true;
-        bool Callable() const { return live && (!owned || (owner && *owner)); }
+        bool Callable() const { return live && handler.Callable(); }
     };
     struct List : detail::EventListBase {
         std::vector<std::shared_ptr<Entry>> entries;
         EventHandle next = 1;
-        EventHandle Add(Handler h, std::shared_ptr<Object*> owner, bool owned) {
+        EventHandle Add(Bound handler) {
             EventHandle id = next++;
-            entries.push_back(std::make_shared<Entry>(Entry{id, std::move(h), std::move(owner), owned}));
+            entries.push_back(std::make_shared<Entry>(Entry{id, std::move(handler)}));
             return id;
         }
         void Remove(EventHandle handle) override {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 
 namespace engine {
 
@@ -12,12 +12,10 @@ class Behaviour;
 
 struct InvokeScheduler {
     struct Call {
-        Ref<Behaviour> owner;
-        const Behaviour* owner_key;
+        OwnerBound<void()> fn;  // bound to the behaviour that asked for it
         std::string name;
         double due;
         float repeat;  // 0: once
-        std::function<void()> fn;
         bool cancelled = false;
     };
 

@@ -8,6 +8,20 @@ namespace engine::sdk::appsflyer {
 
 namespace {
 constexpr std::string_view kMask = "<developer key>";
+
+// The listener's conversion answer; bound to the listener when it is a scene object, so that it
+// hears nothing once it is gone.
+OwnerBound<void(bool, const std::string&)> ConversionAnswer(ConversionDataListener* listener) {
+    if (!listener) return {};
+    auto answer = [listener](bool success, const std::string& payload) {
+        if (success)
+            listener->onConversionDataSuccess(payload);
+        else
+            listener->onConversionDataFail(payload);
+    };
+    if (const auto* object = dynamic_cast<const Object*>(listener)) return {*object, answer};
+    return OwnerBound<void(bool, const std::string&)>(answer);
+}
 }  // namespace
 
 std::string_view MediationNetworkName(MediationNetwork network) {
@@ -69,10 +83,7 @@ void AttributionService::Init(const std::string& dev_key, const std::string& app
         dev_key_ = dev_key;
         app_id_ = app_id;
         initialised_ = true;
-        listener_ = listener;
-        const auto* object = dynamic_cast<const Object*>(listener);
-        listener_is_object_ = object != nullptr;
-        listener_object_ = const_cast<Object*>(object);
+        listener_ = ConversionAnswer(listener);
     }
     Record("initSDK",
            {{"app_id", Redact(app_id)}, {"dev_key_set", !dev_key.empty()}, {"listener", listener != nullptr}});
@@ -88,7 +99,7 @@ void AttributionService::WaitForTrackingAnswer(int seconds) {
 
 void AttributionService::Start() {
     Record("startSDK", {});
-    ConversionDataListener* listener;
+    OwnerBound<void(bool, const std::string&)> answer;
     int tracking_wait;
     {
         std::lock_guard lock(mutex_);
@@ -98,10 +109,10 @@ void AttributionService::Start() {
         }
         if (started_) return;
         started_ = true;
-        listener = listener_;
+        answer = listener_;
         tracking_wait = tracking_wait_seconds_;
     }
-    if (!listener) return;
+    if (!answer) return;
     const auto profile = runtime_.profile();
     const AttributionProfile& attribution = profile->attribution;
     double delay = attribution.latency;
@@ -110,17 +121,8 @@ void AttributionService::Start() {
     const bool success = attribution.conversion == ConversionOutcome::Success;
     const std::string payload = success ? attribution.conversion_data : attribution.conversion_error;
     // A listener that is a scene object hears nothing once it is gone (checked on the main thread).
-    auto listening = [this] {
-        std::lock_guard lock(mutex_);
-        return !listener_is_object_ || static_cast<bool>(listener_object_);
-    };
-    runtime_.dispatcher().After(delay, listening, [listening, listener, success, payload] {
-        if (!listening()) return;
-        if (success)
-            listener->onConversionDataSuccess(payload);
-        else
-            listener->onConversionDataFail(payload);
-    });
+    runtime_.dispatcher().After(
+        delay, [answer] { return answer.Callable(); }, [answer, success, payload] { answer(success, payload); });
 }
 
 void AttributionService::SendEvent(const std::string& name, const EventValues& values) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 #include "platform/sdk/runtime.h"
 
 namespace engine::sdk::appsflyer {
@@ -103,9 +103,8 @@ private:
     bool started_ = false;
     bool revenue_started_ = false;
     int tracking_wait_seconds_ = 0;
-    ConversionDataListener* listener_ = nullptr;
-    Ref<Object> listener_object_;
-    bool listener_is_object_ = false;
+    // Hands the conversion answer (success, payload) to the listener; empty without one.
+    OwnerBound<void(bool, const std::string&)> listener_;
 };
 
 }  // namespace engine::sdk::appsflyer

@@ -5,11 +5,11 @@
 //
 //   InterstitialAd::Load(id, request, sdk::Owned(*this, [this](auto ad, auto error) { ... }));
 #include <concepts>
-#include <functional>
 #include <type_traits>
 #include <utility>
 
 #include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 
 namespace engine::sdk {
 
@@ -36,31 +36,28 @@ public:
     Callback(std::nullptr_t) {}
     // Implicit, like passing a lambda.
     template <FunctionFor<Callback, Args...> F>
-    Callback(F&& fn) : fn_(std::forward<F>(fn)) {}
+    Callback(F&& fn) : bound_(typename Bound::Function(std::forward<F>(fn))) {}
     template <class F>
-    Callback(OwnedCallable<F> owned) : fn_(std::move(owned.fn)), owner_(std::move(owned.owner)), owned_(true) {}
+    Callback(OwnedCallable<F> owned) : bound_(std::move(owned.owner), std::move(owned.fn)) {}
 
-    explicit operator bool() const { return static_cast<bool>(fn_); }
+    explicit operator bool() const { return static_cast<bool>(bound_); }
 
     // True while there is something to call: a function, and its owner (if any) still exists.
     // Main thread only: it reads the owner's life.
-    bool Wanted() const { return fn_ && (!owned_ || owner_); }
+    bool Wanted() const { return bound_.Callable(); }
 
     // Calls the function unless its owner is gone.
-    void operator()(Args... args) const {
-        if (Wanted()) fn_(std::forward<Args>(args)...);
-    }
+    void operator()(Args... args) const { bound_(std::forward<Args>(args)...); }
 
     // Calls the function without looking at the owner; for deliveries on a worker thread, whose
     // owner was checked on the main thread right before the thread started.
     void CallChecked(Args... args) const {
-        if (fn_) fn_(std::forward<Args>(args)...);
+        if (const auto& fn = bound_.function()) fn(std::forward<Args>(args)...);
     }
 
 private:
-    std::function<void(Args...)> fn_;
-    Ref<Object> owner_;
-    bool owned_ = false;
+    using Bound = OwnerBound<void(Args...)>;
+    Bound bound_;
 };
 
 }  // namespace engine::sdk

@@ -33,12 +33,12 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (sequence()) sequence()->AddCallback(sequence()->length(), detail::TweenCallback(std::move(fn)));
+    if (sequence()) sequence()->AddCallback(sequence()->length(), OwnerBound<void()>(std::move(fn)));
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(const Object& owner, std::function<void()> fn) {
-    if (sequence()) sequence()->AddCallback(sequence()->length(), detail::TweenCallback(owner, std::move(fn)));
+    if (sequence()) sequence()->AddCallback(sequence()->length(), OwnerBound<void()>(owner, std::move(fn)));
     return *this;
 }
 

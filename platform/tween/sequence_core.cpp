@@ -30,7 +30,7 @@ bool SequenceCore::AddTween(const std::shared_ptr<TweenCore>& child, double at, 
     return true;
 }
 
-void SequenceCore::AddCallback(double at, TweenCallback callback) {
+void SequenceCore::AddCallback(double at, OwnerBound<void()> callback) {
     at = std::max(0.0, at);
     length_ = std::max(length_, at);
     duration = static_cast<float>(length_);

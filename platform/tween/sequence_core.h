@@ -15,7 +15,7 @@ public:
 
     // Places a new tween at the given time; false (with the reason in error) when it cannot be.
     bool AddTween(const std::shared_ptr<TweenCore>& child, double at, std::string& error);
-    void AddCallback(double at, TweenCallback callback);
+    void AddCallback(double at, OwnerBound<void()> callback);
     void AddInterval(double seconds);
     // Start of the tween added last (where a joined tween goes).
     double lastStart() const { return last_start_; }
@@ -32,7 +32,7 @@ private:
     struct Item {
         double at;
         std::shared_ptr<TweenCore> tween;  // null for a callback
-        TweenCallback callback;
+        OwnerBound<void()> callback;
         double last_local = -1;
     };
     void Insert(Item item);

@@ -35,32 +35,32 @@ Tween& Tween::SetTarget(const Object& target) {
 }
 
 Tween& Tween::OnStart(std::function<void()> fn) {
-    if (core_) core_->on_start = detail::TweenCallback(std::move(fn));
+    if (core_) core_->on_start = OwnerBound<void()>(std::move(fn));
     return *this;
 }
 
 Tween& Tween::OnStart(const Object& owner, std::function<void()> fn) {
-    if (core_) core_->on_start = detail::TweenCallback(owner, std::move(fn));
+    if (core_) core_->on_start = OwnerBound<void()>(owner, std::move(fn));
     return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (core_) core_->on_update = detail::TweenCallback(std::move(fn));
+    if (core_) core_->on_update = OwnerBound<void()>(std::move(fn));
     return *this;
 }
 
 Tween& Tween::OnUpdate(const Object& owner, std::function<void()> fn) {
-    if (core_) core_->on_update = detail::TweenCallback(owner, std::move(fn));
+    if (core_) core_->on_update = OwnerBound<void()>(owner, std::move(fn));
     return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (core_) core_->on_complete = detail::TweenCallback(std::move(fn));
+    if (core_) core_->on_complete = OwnerBound<void()>(std::move(fn));
     return *this;
 }
 
 Tween& Tween::OnComplete(const Object& owner, std::function<void()> fn) {
-    if (core_) core_->on_complete = detail::TweenCallback(owner, std::move(fn));
+    if (core_) core_->on_complete = OwnerBound<void()>(owner, std::move(fn));
     return *this;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 #include "platform/tween/ease.h"
 
 namespace engine {
@@ -14,23 +15,6 @@ namespace engine {
 enum class LoopType { Restart, Yoyo };
 
 namespace detail {
-
-// A tween callback; one bound to an owner does nothing once the owner is gone.
-class TweenCallback {
-public:
-    TweenCallback() = default;
-    explicit TweenCallback(std::function<void()> fn) : fn_(std::move(fn)) {}
-    TweenCallback(const Object& owner, std::function<void()> fn)
-        : fn_(std::move(fn)), owner_(owner.AliveSlot()), owned_(true) {}
-    void operator()() const {
-        if (fn_ && (!owned_ || (owner_ && *owner_))) fn_();
-    }
-
-private:
-    std::function<void()> fn_;
-    std::shared_ptr<Object*> owner_;
-    bool owned_ = false;
-};
 
 class TweenCore {
 public:
@@ -46,7 +30,8 @@ public:
     LoopType loop_type = LoopType::Restart;
     std::optional<int> id;
     bool real_time = false;  // unscaled clock instead of game time
-    TweenCallback on_start, on_update, on_complete;
+    // Each one bound to an owner does nothing once the owner is gone.
+    OwnerBound<void()> on_start, on_update, on_complete;
 
     void SetLoops(int count, LoopType type);
     // Ties the tween to an object: it is dropped silently once the object is gone.

@@ -18,11 +18,6 @@
 
 namespace engine {
 
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
-
 enum class RotateMode {
     Fast,           // the shortest way on each axis (never more than 180 degrees)
     FastBeyond360,  // through the full difference of the Euler angles, whole turns included
@@ -52,14 +47,6 @@ public:
                                float randomness = 90, bool fadeOut = true);
     static Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
-
-    // UI elements: a group's alpha, a graphic's (image's, text's) alpha or whole colour, an image's
-    // fill, a rectangle's anchored position. The element is the target.
-    static Tween Fade(CanvasGroup& group, float to, float duration);
-    static Tween Fade(Graphic& graphic, float to, float duration);
-    static Tween Tint(Graphic& graphic, Color to, float duration);
-    static Tween Fill(Image& image, float to, float duration);
-    static Tween AnchoredMove(RectTransform& rect, Vector2 to, float duration);
 
     // Values from a start to an end, handed to onStep after every step. They have no target: give
     // them one with SetTarget when onStep touches an object.

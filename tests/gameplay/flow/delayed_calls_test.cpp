@@ -33,21 +33,35 @@ TEST_F(DelayedCallsTest, TwoStageDelaysFollowGameTimeOrRealTime) {
     EXPECT_NEAR(first - start, 23 + 2, 0.1);
 }
 
-TEST_F(DelayedCallsTest, DelayedCallsOutliveASceneChangeAndDoNothingOnceTheirTargetIsGone) {
+TEST_F(DelayedCallsTest, DelayedCallsOutliveASceneChangeButNotTheirOwner) {
     Flow();
     Load("Dock");
     engine::Ref<Q::GameSceneData> dockController = Flow()->gameSceneData;
     ASSERT_TRUE(dockController);
-    int ran = 0, touchedTarget = 0;
+    int ran = 0, ranForDock = 0;
     Flow()->DelayFucn(3, [&] { ++ran; });
-    Flow()->DelayFucn(3, [&, dockController] {
-        if (dockController) ++touchedTarget;
-    });
+    Flow()->DelayFucn(*dockController, 3, [&] { ++ranForDock; });
     Load("Home");
     Seconds(3);
     EXPECT_EQ(ran, 1);
-    EXPECT_EQ(touchedTarget, 0);
+    EXPECT_EQ(ranForDock, 0);
     EXPECT_FALSE(dockController);
+}
+
+TEST_F(DelayedCallsTest, AnOwnerDestroyedBeforeTheDelayEndsIsNotCalledBack) {
+    Q::GameManager* flow = Flow();
+    engine::GameObject* owner = engine::GameObject::Create("Owner");
+    int single = 0, first = 0, second = 0, unowned = 0;
+    flow->DelayFucn(*owner, 1, [&] { ++single; });
+    flow->DelayFucns(*owner, 0.5f, 1, [&] { ++first; }, [&] { ++second; }, true);
+    flow->DelayFucn(1, [&] { ++unowned; });
+    Seconds(0.75f);
+    EXPECT_EQ(first, 1);  // the owner still lives
+    engine::Destroy(owner);
+    Seconds(1);
+    EXPECT_EQ(single, 0);
+    EXPECT_EQ(second, 0);  // gone between the two stages
+    EXPECT_EQ(unowned, 1);
 }
 
 TEST_F(DelayedCallsTest, TimedEditorEventsCallThenRemoveTheirObjectAndStopWithIt) {

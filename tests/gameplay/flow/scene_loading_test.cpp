@@ -3,11 +3,14 @@
 // that cannot happen.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/settings/game_datas.h"
+#include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/modes/jump_challenge_game_mode.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -128,6 +131,39 @@ TEST_F(SceneLoadingTest, ASceneNotInTheBuildClosesTheBackgroundAndReturnsHome) {
     EXPECT_EQ(ui->Count("CloseBackGround"), 1);
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Home"}));
     EXPECT_EQ(ui->Count("ISwitchCanvas Home"), 1);
+}
+
+TEST_F(SceneLoadingTest, AnOwnedContinuationRunsOnlyWhenItsOwnerOutlivesTheLoad) {
+    using Start = std::function<void(const engine::Object&, std::function<void()>)>;
+    const std::pair<std::string, Start> forms[] = {
+        {"Dock",
+         [](const engine::Object& owner, std::function<void()> done) {
+             Q::GameManager::LoadScene(owner, "Dock", std::move(done), engine::LoadSceneMode::Single);
+         }},
+        {"Level", [](const engine::Object& owner, std::function<void()> done) {
+             Flow()->LoadGame(owner, "Level", std::move(done));
+         }},
+        {"Home", [](const engine::Object& owner, std::function<void()> done) {
+             Flow()->LoadHome(owner, std::move(done));
+         }},
+    };
+    engine::GameObject* data = engine::GameObject::Create("Data");  // the car LoadGame spawns
+    engine::DontDestroyOnLoad(data);
+    data->AddComponent<Q::DataManager>()->vehicleData->vehicleDatas.push_back({kTestCar, Q::VEHICLETYPE::Sport, nullptr});
+    for (const auto& [scene, start] : forms) {
+        engine::GameObject* caller = engine::GameObject::Create("Caller");  // unloaded with its scene
+        engine::GameObject* kept = engine::GameObject::Create("Kept");
+        engine::DontDestroyOnLoad(kept);
+        int lost = 0, heard = 0;
+        start(*caller, [&] { ++lost; });
+        Steps(10);
+        EXPECT_EQ(lost, 0) << scene;
+        EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{scene})) << scene;  // the load itself went on
+        start(*kept, [&] { ++heard; });
+        Steps(10);
+        EXPECT_EQ(heard, 1) << scene;
+        engine::Destroy(kept);
+    }
 }
 
 TEST_F(SceneLoadingTest, TheLoadModeIsCheckedAndAnAdditiveLoadNeverContinues) {

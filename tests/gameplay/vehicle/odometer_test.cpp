@@ -45,6 +45,23 @@ TEST_F(OdometerTest, TheOdometerStartsWhereTheCarIsPutAndIgnoresRespawns) {
     EXPECT_EQ(ui->Count("ShowInitGameGUI true"), 1);
 }
 
+TEST_F(OdometerTest, PastTheFirstClimbCheckpointTheRestartOfferComesOnlyWhileItsControllerLives) {
+    for (const bool controllerStays : {true, false}) {
+        Q::GameSceneData* freeRoam = FreeRoam();
+        freeRoam->currentCheckPointIndex = 1;
+        Flow()->gameMode = Q::GAMEMODE::Climb;
+        CarController* car = PlayerCar({0, 0.2f, 0});
+        for (int i = 0; i < 100 && !freeRoam->isShowingRestartCheckPoint; ++i) Steps(1);
+        ASSERT_TRUE(freeRoam->isShowingRestartCheckPoint);
+        if (!controllerStays) engine::DestroyImmediate(&freeRoam->gameObject());
+        Seconds(1);
+        EXPECT_EQ(ui->Count("RestartCheckPointCountDown"), controllerStays ? 1 : 0) << controllerStays;
+        ui->calls.clear();
+        engine::DestroyImmediate(&car->gameObject());
+        if (controllerStays) engine::DestroyImmediate(&freeRoam->gameObject());
+    }
+}
+
 TEST_F(OdometerTest, WholeMetresReachTheStoreOnFocusLossPauseAndRemovalAndTheFractionIsKept) {
     FreeRoam();
     Q::GameDatas::SetDistance(1000);

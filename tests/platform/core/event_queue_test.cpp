@@ -39,6 +39,21 @@ TEST_F(Events, HandlersMayUnsubscribeSubscribeAndDestroyWhileRaised) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "added"}));
 }
 
+TEST_F(Events, OwnedHandlersGoWithTheirOwnerAndAnEmptyHandlerIsNeverCalled) {
+    Event<> event;
+    int calls = 0;
+    auto* owner = GameObject::Create("owner")->AddComponent<Owner>();
+    event.Subscribe(*owner, [&] { ++calls; });
+    event.Subscribe(Event<>::Handler{});
+    event.Subscribe([&] { ++calls; });
+    EXPECT_EQ(event.count(), 2u);
+    event.Invoke();
+    DestroyImmediate(owner);
+    EXPECT_EQ(event.count(), 1u);
+    event.Invoke();
+    EXPECT_EQ(calls, 3);
+}
+
 TEST_F(Events, ScopedSubscriptionOutlivingItsEventIsSafe) {
     Subscription sub;
     int n = 0;

@@ -93,6 +93,16 @@ TEST_F(Attribution, NoListenerOrAListenerThatIsGoneHearsNothing) {
     EXPECT_EQ(AttributionProbe::calls_anywhere, calls_before);
 }
 
+TEST_F(Attribution, AnAnswerOnItsWayKeepsToTheLifeOfTheListenerItWasStartedFor) {
+    AppsFlyer::initSDK(kDevKey, "", probe);
+    AppsFlyer::startSDK();
+    DestroyImmediate(&probe->gameObject());
+    AppsFlyer::initSDK(kDevKey, "", nullptr);  // a later init must not revive the answer for the gone one
+    const int calls_before = AttributionProbe::calls_anywhere;
+    Run(1);
+    EXPECT_EQ(AttributionProbe::calls_anywhere, calls_before);
+}
+
 TEST_F(Attribution, OnIOSTheFirstReportWaitsForTheTrackingAnswerOrTheTimeOut) {
     struct Case {
         const char* platform;

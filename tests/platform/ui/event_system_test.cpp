@@ -9,7 +9,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/scroll_rect.h"
-#include "platform/ui/ui_test_tap.h"
+#include "platform/ui/scripted_tap.h"
 #include "tests/platform/ui/ui_world.h"
 
 namespace engine::test {
@@ -270,15 +270,15 @@ TEST_F(TapRouting, DraggingAListFromAButtonScrollsWithoutClicking) {
 }
 
 TEST_F(TapRouting, ScriptedTapByNameHitsWhatAPlayerWouldHit) {
-    ASSERT_TRUE(UiTestTap("Front"));
+    ASSERT_TRUE(ScriptedTap("Front"));
     Frames(1);
     ExpectClicks(0, 1);
-    ASSERT_TRUE(UiTestTap("Back"));  // its centre is covered by Front
+    ASSERT_TRUE(ScriptedTap("Back"));  // its centre is covered by Front
     Frames(1);
     ExpectClicks(0, 2);
 
     LogCapture log;
-    EXPECT_FALSE(UiTestTap("NoSuchButton"));
+    EXPECT_FALSE(ScriptedTap("NoSuchButton"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "NoSuchButton"));
 }
 
@@ -292,7 +292,7 @@ TEST_F(TapRouting, TapsReachCanvasesDrawnThroughACamera) {
     EXPECT_VEC_NEAR(ScreenPointOf(front->rectTransform()), Vector2(960, 540), 0.05f);
     TapAt({960 + 150, 540});
     ExpectClicks(1, 0);
-    ASSERT_TRUE(UiTestTap("Front"));
+    ASSERT_TRUE(ScriptedTap("Front"));
     Frames(1);
     ExpectClicks(1, 1);
 }

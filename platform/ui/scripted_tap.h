@@ -14,6 +14,6 @@ Vector2 ScreenPointOf(const RectTransform& rect);
 // Injects a pointer down and up at the centre of the active object with that name (or path); they
 // are delivered at the next frame's input step. False, with a warning, when no such object with a
 // rectangle is active.
-bool UiTestTap(const std::string& name, int pointerId = 0);
+bool ScriptedTap(const std::string& name, int pointerId = 0);
 
 }  // namespace engine

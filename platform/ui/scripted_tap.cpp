@@ -1,4 +1,4 @@
-#include "platform/ui/ui_test_tap.h"
+#include "platform/ui/scripted_tap.h"
 
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
@@ -14,11 +14,11 @@ Vector2 ScreenPointOf(const RectTransform& rect) {
     return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
 }
 
-bool UiTestTap(const std::string& name, int pointerId) {
+bool ScriptedTap(const std::string& name, int pointerId) {
     GameObject* object = GameObject::Find(name);
     const auto* rect = object ? dynamic_cast<const RectTransform*>(&object->transform()) : nullptr;
     if (!rect) {
-        Log::Warning("UiTestTap: no active UI object named " + name);
+        Log::Warning("ScriptedTap: no active UI object named " + name);
         return false;
     }
     Canvas::ForceUpdateCanvases();  // the element where it will be drawn this frame

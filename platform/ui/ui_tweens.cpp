@@ -1,4 +1,5 @@
-// Tweens of UI elements: opacity, colour, fill and anchored position.
+#include "platform/ui/ui_tweens.h"
+
 #include "platform/tween/tweens.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
@@ -7,15 +8,15 @@
 
 namespace engine {
 
-Tween Tweens::Fade(CanvasGroup& group, float to, float duration) {
+Tween UiTweens::Fade(CanvasGroup& group, float to, float duration) {
     Ref<CanvasGroup> g(&group);
-    return To<float>(
+    return Tweens::To<float>(
         group, [g] { return g->alpha(); }, [g](float a) { g->SetAlpha(a); }, to, duration);
 }
 
-Tween Tweens::Fade(Graphic& graphic, float to, float duration) {
+Tween UiTweens::Fade(Graphic& graphic, float to, float duration) {
     Ref<Graphic> g(&graphic);
-    return To<float>(
+    return Tweens::To<float>(
         graphic, [g] { return g->color().a; },
         [g](float a) {
             Color c = g->color();
@@ -25,21 +26,21 @@ Tween Tweens::Fade(Graphic& graphic, float to, float duration) {
         to, duration);
 }
 
-Tween Tweens::Tint(Graphic& graphic, Color to, float duration) {
+Tween UiTweens::Tint(Graphic& graphic, Color to, float duration) {
     Ref<Graphic> g(&graphic);
-    return To<Color>(
+    return Tweens::To<Color>(
         graphic, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, to, duration);
 }
 
-Tween Tweens::Fill(Image& image, float to, float duration) {
+Tween UiTweens::Fill(Image& image, float to, float duration) {
     Ref<Image> i(&image);
-    return To<float>(
+    return Tweens::To<float>(
         image, [i] { return i->fillAmount(); }, [i](float f) { i->SetFillAmount(f); }, to, duration);
 }
 
-Tween Tweens::AnchoredMove(RectTransform& rect, Vector2 to, float duration) {
+Tween UiTweens::AnchoredMove(RectTransform& rect, Vector2 to, float duration) {
     Ref<RectTransform> r(&rect);
-    return To<Vector2>(
+    return Tweens::To<Vector2>(
         rect, [r] { return r->anchoredPosition(); }, [r](Vector2 p) { r->SetAnchoredPosition(p); }, to, duration);
 }
 
