@@ -8,6 +8,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/core/owner_bound.h"
 
 namespace engine {
 
@@ -31,16 +32,12 @@ struct SignalEmitter {
     SignalEmitter(float at, std::function<void()> reaction) : time(at), callback(std::move(reaction)) {}
     // Bound to a receiver: skipped once the receiver is gone.
     SignalEmitter(float at, const Object& receiver, std::function<void()> reaction)
-        : time(at), callback(std::move(reaction)), owner(receiver.AliveSlot()), bound(true) {}
+        : time(at), callback(receiver, std::move(reaction)) {}
 
     float time;
-    std::function<void()> callback;
-    std::shared_ptr<Object*> owner;
-    bool bound = false;
+    OwnerBound<void()> callback;
 
-    void Fire() const {
-        if (callback && (!bound || (owner && *owner))) callback();
-    }
+    void Fire() const { callback(); }
 };
 
 struct Timeline {
