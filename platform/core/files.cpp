@@ -20,7 +20,11 @@ namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+// GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+#pragma GCC diagnostic pop
 
 // A name from data, printable in a log line whatever bytes it holds.
 std::string Printable(std::string_view name) {
@@ -81,8 +85,12 @@ void SyncFolder(const fs::path& folder) {
 FileStatus WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
     static std::atomic<unsigned> counter{0};
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     const fs::path temporary = folder / ("." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
                                          std::to_string(counter.fetch_add(1)));
+#pragma GCC diagnostic pop
 
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
