@@ -24,6 +24,8 @@ function(stunt_tests name dir)
   add_executable(${name} ${sources})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  # Tests read the shipped content from the source tree (testing_support::TestWorld sets it).
+  target_compile_definitions(${name} PRIVATE STUNT_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
   # Cases are named "<program>.<Fixture>.<Case>", so `ctest -R gameplay` selects a layer's cases.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST TEST_PREFIX "${name}."
                        PROPERTIES ENVIRONMENT "STUNT_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
