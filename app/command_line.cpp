@@ -6,12 +6,15 @@ namespace app {
 
 std::string Usage() {
     return "usage: game [options]\n"
-           "  --data-dir DIR   folder for saved progress and records (default: $XDG_DATA_HOME/<app id>)\n"
-           "  --seconds N      run N seconds of game time, then quit (default: until the game quits)\n"
-           "  --realtime       pace frames on the real clock (default: a virtual 60 fps clock)\n"
-           "  --script FILE    play a session script (timed taps, driving and waits), then quit\n"
-           "  --device FILE    device profile of the simulated services (default: content/data/device.json)\n"
-           "  --help           show this text\n";
+           "  --data-dir DIR     folder for saved progress and records (default: $XDG_DATA_HOME/<app id>)\n"
+           "  --content-dir DIR  folder of the game's tables and scripts (default: ../share/<app id>/content\n"
+           "                     beside the binary, else the source tree's content/)\n"
+           "  --seconds N        run N seconds of game time, then quit (default: until the game quits)\n"
+           "  --realtime         pace frames on the real clock (default: a virtual 60 fps clock)\n"
+           "  --script FILE      play a session script (timed taps, driving and waits), then quit\n"
+           "  --device FILE      device profile of the simulated services (default: the content's\n"
+           "                     data/device.json)\n"
+           "  --help             show this text\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -30,11 +33,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--realtime") {
             options.realtime = true;
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--content-dir") {
             auto v = value_of(i, arg, error);
             if (!v) return {std::nullopt, error};
-            if (v->empty()) return {std::nullopt, "--data-dir needs a folder"};
-            options.data_dir = *v;
+            if (v->empty()) return {std::nullopt, arg + " needs a folder"};
+            (arg == "--data-dir" ? options.data_dir : options.content_dir) = *v;
         } else if (arg == "--script" || arg == "--device") {
             auto v = value_of(i, arg, error);
             if (!v) return {std::nullopt, error};

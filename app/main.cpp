@@ -1,6 +1,6 @@
 // The game executable: reads its command line (and the session script and device profile it names),
-// sets up the data folder and the settings store, registers the content, loads the first scene and
-// runs frames until the game quits.
+// finds the content folder, sets up the data folder and the settings store, registers the content,
+// loads the first scene and runs frames until the game quits.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +10,7 @@
 
 #include "app/car_watcher.h"
 #include "app/command_line.h"
+#include "app/content_folder.h"
 #include "app/host.h"
 #include "app/script_runner.h"
 #include "app/session_log.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const auto content_dir = app::FindContentFolder(options.content_dir);
+    if (!content_dir) return Fail(content_dir.error());
+
     std::optional<app::ParsedScript> script;
     if (!options.script.empty()) {
         auto text = engine::ReadTextFile(options.script);
@@ -79,6 +83,7 @@ int main(int argc, char** argv) {
 
     engine::Application::Settings settings;
     settings.data_dir = options.data_dir;
+    settings.content_dir = *content_dir;
     engine::Application::Configure(settings);
     std::filesystem::path data_dir = engine::Application::persistentDataPath();
     std::error_code ec;
@@ -103,7 +108,8 @@ int main(int argc, char** argv) {
             exit_code = 1;
         }
         if (exit_code == 0) {
-            app::SessionLog::Line("game " + engine::Application::version() + " starting, data in " + data_dir.string());
+            app::SessionLog::Line("game " + engine::Application::version() + " starting, data in " + data_dir.string() +
+                                  ", content from " + content_dir->string());
             app::SessionUi* ui = app::SessionUi::Create();
             app::CarWatcher::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps), *ui);

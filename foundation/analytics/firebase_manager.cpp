@@ -25,7 +25,11 @@ bool FirebaseManager::CanSend(std::string_view statusSuffix) {
     }
     if (AnalyticStatus != FirebaseStatus::Initialized) {
         std::string line = std::string(TAG) + "AnalyticStatus: " + EnumName(AnalyticStatus);
+        // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         if (!statusSuffix.empty()) line += " " + std::string(statusSuffix);
+#pragma GCC diagnostic pop
         engine::Log::Warning(line);
         return false;
     }

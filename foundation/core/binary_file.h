@@ -35,9 +35,17 @@ engine::FileResult<T> ReadBinaryFile(const std::filesystem::path& path) {
     engine::FileResult<std::vector<uint8_t>> bytes = engine::ReadFile(path);
     if (!bytes) return engine::FileResult<T>::Fail(bytes.error());
     engine::nrbf::Result<engine::nrbf::Graph> graph = engine::nrbf::Read(*bytes);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (!graph) return engine::FileResult<T>::Fail("\"" + path.string() + "\": " + graph.Failure().message);
+#pragma GCC diagnostic pop
     engine::nrbf::Result<T> value = BinaryCodec<T>::FromGraph(graph.Value());
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (!value) return engine::FileResult<T>::Fail("\"" + path.string() + "\": " + value.Failure().message);
+#pragma GCC diagnostic pop
     return engine::FileResult<T>::Ok(std::move(value).Value());
 }
 

@@ -47,7 +47,11 @@ void Ultilities::FocusAtPoint(engine::ScrollRect& view, engine::Vector2 focusPoi
 void Ultilities::FocusOnItem(engine::ScrollRect& view, const engine::RectTransform& item) {
     const engine::Vector2 position = CalculateFocusedScrollPosition(view, item);
     view.SetNormalizedPosition(position);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     engine::Log::Info("(" + engine::text::Format(position.x, "F2") + ", " + engine::text::Format(position.y, "F2") + ")");
+#pragma GCC diagnostic pop
 }
 
 engine::Routine Ultilities::LerpToScrollPositionSequence(engine::Ref<engine::ScrollRect> view, engine::Vector2 target,

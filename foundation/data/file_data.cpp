@@ -21,7 +21,11 @@ void FileData::Delete(std::string_view name) {
 
 void FileData::LogSaved(std::string_view name, const std::filesystem::path& path, bool existed) {
     std::string line = "[FileData] Save Done: " + std::string(name);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (existed) line += " " + DateTime::Now().ToString();
+#pragma GCC diagnostic pop
     engine::Log::Info(line + "\n" + path.string());
 }
 

@@ -5,10 +5,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 
-#ifndef STUNT_SOURCE_DIR
-#define STUNT_SOURCE_DIR "."
-#endif
-
 namespace engine {
 
 namespace {
@@ -32,12 +28,7 @@ State& S() {
 
 void Resolve(State& s) {
     s.data_path = ResolveDataFolder(s.settings.data_dir, s.settings.identifier).string();
-    std::filesystem::path content = s.settings.content_dir;
-    if (content.empty()) {
-        const char* env = std::getenv("STUNT_CONTENT_DIR");
-        content = env && *env ? std::filesystem::path(env) : std::filesystem::path(STUNT_SOURCE_DIR) / "content";
-    }
-    s.content_path = content.string();
+    s.content_path = s.settings.content_dir.string();
 }
 
 }  // namespace
@@ -68,10 +59,7 @@ const std::string& Application::persistentDataPath() {
     return S().data_path;
 }
 
-const std::string& Application::contentPath() {
-    if (S().content_path.empty()) Resolve(S());
-    return S().content_path;
-}
+const std::string& Application::contentPath() { return S().content_path; }
 
 bool Application::isPlaying() { return Engine::Current() != nullptr; }
 bool Application::isFocused() { return Engine::Current() && Engine::Get().focused(); }

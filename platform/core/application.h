@@ -17,7 +17,7 @@ public:
     static bool isEditor() { return false; }
     // The persistent data folder, as a path without a trailing separator.
     static const std::string& persistentDataPath();
-    // The folder of the shipped editor data (content/).
+    // The folder of the shipped editor data, as the host set it; empty when it set none.
     static const std::string& contentPath();
     static bool isPlaying();
     static bool isFocused();
@@ -33,7 +33,7 @@ public:
         int bundle_version = 120;
         RuntimePlatform platform = RuntimePlatform::Android;
         std::filesystem::path data_dir;     // empty: resolved from the environment
-        std::filesystem::path content_dir;  // empty: the source tree's content/
+        std::filesystem::path content_dir;  // where the host found the shipped content; empty: none
     };
     // Set once by the host before the game starts (tests set their own).
     static void Configure(const Settings& settings);

@@ -22,7 +22,11 @@ namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
+// GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+#pragma GCC diagnostic pop
 
 // A name from data, printable in a log line whatever bytes it holds.
 std::string Printable(std::string_view name) {
@@ -81,7 +85,11 @@ void SyncFolder(const fs::path& folder) {
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
 // The temporary files of an atomic write of "<name>" are named ".<name>.tmp-<pid>-<n>".
+// GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string TemporaryPrefix(const fs::path& path) { return "." + path.filename().string() + ".tmp-"; }
+#pragma GCC diagnostic pop
 
 // The writing process named by `rest`, the part of a temporary file's name after its prefix, when
 // it has the form "<pid>-<n>"; 0 otherwise.

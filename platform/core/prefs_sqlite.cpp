@@ -36,7 +36,11 @@ constexpr const char* kSelectAll = "SELECT key, kind, value FROM prefs";
 // A float that is not a number is kept as this text: SQLite would store NaN as NULL.
 constexpr std::string_view kNaNText = "NaN";
 
+// GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string Quoted(const fs::path& path) { return "\"" + path.string() + "\""; }
+#pragma GCC diagnostic pop
 
 // Binds text by length; an empty view may carry no pointer, which SQLite would take as NULL.
 void BindText(sqlite3_stmt* statement, int index, std::string_view text) {
@@ -167,7 +171,11 @@ std::optional<fs::path> SetAside(const fs::path& path, std::string& error) {
     const fs::path base = WithSuffix(path, ".corrupt-" + UtcStamp());
     fs::path aside = base;
     std::error_code code;
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (int n = 2; fs::exists(fs::symlink_status(aside, code)); ++n) aside = WithSuffix(base, "-" + std::to_string(n));
+#pragma GCC diagnostic pop
 
     std::vector<std::pair<fs::path, fs::path>> moved;
     for (std::string_view suffix : {"-wal", "-shm", "-journal", ""}) {

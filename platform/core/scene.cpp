@@ -117,7 +117,11 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadScen
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int build_index, LoadSceneMode mode) {
     std::string name = NameOfBuildIndex(build_index);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     return StartLoad(name.empty() ? nullptr : EntryByName(name), "#" + std::to_string(build_index), mode);
+#pragma GCC diagnostic pop
 }
 
 Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {

@@ -101,7 +101,11 @@ void RoundDigits(Decimal& d, int keep) {
         if (up) {
             while (!d.digits.empty() && d.digits.back() == '9') d.digits.pop_back();
             if (d.digits.empty()) {
+                // GCC 12 at -O2 and above reports an overlap in this string assignment that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
                 d.digits = "1";
+#pragma GCC diagnostic pop
                 ++d.scale;
             } else {
                 ++d.digits.back();
@@ -133,7 +137,11 @@ std::string GeneralText(const Decimal& d, int precision) {
     int digitCount = static_cast<int>(d.digits.size());
     if (d.scale > std::max(digitCount, precision) || d.scale < -3) {
         out += d.digits[0];
+        // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         if (digitCount > 1) out += "." + d.digits.substr(1);
+#pragma GCC diagnostic pop
         int exponent = d.scale - 1;
         out += exponent < 0 ? "E-" : "E+";
         std::string exponentDigits = std::to_string(std::abs(exponent));
@@ -142,7 +150,11 @@ std::string GeneralText(const Decimal& d, int precision) {
     }
     if (d.scale <= 0) return out + "0." + std::string(static_cast<size_t>(-d.scale), '0') + d.digits;
     for (int place = d.scale - 1; place >= 0; --place) out += DigitAtPlace(d, place);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (digitCount > d.scale) out += "." + d.digits.substr(static_cast<size_t>(d.scale));
+#pragma GCC diagnostic pop
     return out;
 }
 

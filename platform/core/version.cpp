@@ -18,7 +18,11 @@ std::optional<Version> Version::Parse(std::string_view text) {
 
 std::string Version::ToString() const {
     std::string out = std::to_string(parts_[0]);
+    // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (size_t i = 1; i < parts_.size() && parts_[i] >= 0; ++i) out += "." + std::to_string(parts_[i]);
+#pragma GCC diagnostic pop
     return out;
 }
 

@@ -30,6 +30,7 @@ TEST(GameCommandLine, BadArgumentsSayWhatIsWrongAndExitTwo) {
                                            {{"--seconds", "-1"}, "not '-1'"},
                                            {{"--seconds", "NaN"}, "not 'NaN'"},
                                            {{"--data-dir", ""}, "--data-dir needs a folder"},
+                                           {{"--content-dir"}, "--content-dir needs a value"},
                                            {{"--script"}, "--script needs a value"},
                                            {{"--device", ""}, "--device needs a file"}}) {
         auto run = RunGame(c.args);

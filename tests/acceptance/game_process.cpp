@@ -17,7 +17,8 @@ struct Child {
     int out, err;
 };
 
-Child Spawn(const std::vector<std::string>& args) {
+Child Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+            const std::filesystem::path& folder = {}) {
     int out[2], err[2];
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
     pid_t pid = fork();
@@ -29,8 +30,9 @@ Child Spawn(const std::vector<std::string>& args) {
         close(err[0]);
         int devnull = open("/dev/null", O_RDONLY);
         dup2(devnull, 0);
+        if (!folder.empty() && chdir(folder.c_str()) != 0) _exit(127);
         std::vector<char*> argv;
-        std::string binary = GAME_BINARY;
+        std::string binary = program.string();
         argv.push_back(binary.data());
         std::vector<std::string> copy = args;
         for (auto& a : copy) argv.push_back(a.data());
@@ -75,17 +77,20 @@ void Wait(Child& c, GameRun& run) {
 
 }  // namespace
 
-GameRun RunGame(const std::vector<std::string>& args) {
+GameRun RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                   const std::filesystem::path& folder) {
     GameRun run;
-    Child c = Spawn(args);
+    Child c = Spawn(program, args, folder);
     Drain(c, run, [] {});
     Wait(c, run);
     return run;
 }
 
+GameRun RunGame(const std::vector<std::string>& args) { return RunProgram(GAME_BINARY, args); }
+
 GameRun RunGameAndSignal(const std::vector<std::string>& args, const std::string& marker, int sig) {
     GameRun run;
-    Child c = Spawn(args);
+    Child c = Spawn(GAME_BINARY, args);
     bool sent = false;
     Drain(c, run, [&] {
         if (!sent && run.out.find(marker) != std::string::npos) {

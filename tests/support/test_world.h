@@ -1,5 +1,6 @@
 #pragma once
-// A fresh engine on a virtual clock with an in-memory settings store and a temporary data folder.
+// A fresh engine on a virtual clock with an in-memory settings store, a temporary data folder and
+// the shipped content.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,11 +30,15 @@ private:
     std::filesystem::path path_;
 };
 
+// The shipped content, read from the source tree (the build names it).
+inline std::filesystem::path ContentFolder() { return STUNT_CONTENT_DIR; }
+
 class TestWorld : public ::testing::Test {
 protected:
     TestWorld() {
         engine::Application::Settings settings;
         settings.data_dir = data_.path();
+        settings.content_dir = ContentFolder();
         engine::Application::Configure(settings);
         engine_ = std::make_unique<engine::Engine>();
     }

@@ -13,6 +13,9 @@ using namespace engine::sdk;
 namespace {
 
 TEST(DeviceProfile, ShippedDefaultLoadsAndMatchesTheBuiltInDefaults) {
+    Application::Settings settings;
+    settings.content_dir = testing_support::ContentFolder();
+    Application::Configure(settings);
     auto loaded = LoadDeviceProfile(DefaultDeviceProfilePath());
     ASSERT_TRUE(loaded) << loaded.error();
     const DeviceProfile built_in;
