@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "foundation/settings/game_datas.h"
-#include "gameplay/modes/jump_challenge_game_mode.h"
+#include "gameplay/flow/jump_challenge_game_mode.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "tests/gameplay/support/gameplay_world.h"
