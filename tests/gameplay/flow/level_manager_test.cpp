@@ -37,7 +37,6 @@ TEST_F(LevelManagerTest, InFreeRoamTheCarStandsItsHeightAboveTheWorldOriginUnder
     EXPECT_EQ(Spawner()->currentVehicleAddresLabel, kTestCar);
     EXPECT_EQ(Flow()->vehicleStuntDetect.get(), Stunts(*car));
     EXPECT_EQ(Flow()->currentCameraSetting.get(), car->GetComponent<Q::VehicleCameraSetting>());
-    dockSpawn = {0, 3, 0};
 }
 
 TEST_F(LevelManagerTest, TheGarageCarStandsAboveItsSpotWithItsEngineOff) {

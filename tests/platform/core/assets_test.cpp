@@ -31,7 +31,6 @@ protected:
             return root;
         });
     }
-    ~Assets() override { Prefabs::Clear(); }
 };
 
 TEST_F(Assets, InstantiateWakesComponentsWithTheirFieldsAndPoseSet) {
