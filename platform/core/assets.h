@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/async_operation.h"
 #include "platform/core/object.h"
@@ -38,6 +39,8 @@ class Prefabs {
 public:
     static void Register(const std::string& name, PrefabBuilder builder);
     static bool Has(const std::string& name);
+    // The registered names, in alphabetical order.
+    static std::vector<std::string> Names();
     static void Clear();
 };
 

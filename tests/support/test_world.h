@@ -1,7 +1,7 @@
 #pragma once
 // A fresh engine on a virtual clock with an empty in-memory settings store, a seeded random source
 // and a temporary data folder. The process-wide state of the platform (the store, the random source,
-// the prefab registry) and of the layers a test program links (see ResetBetweenTests) is put back
+// the prefab and resource registries) and of the layers a test program links (see ResetBetweenTests) is put back
 // before and after every test, so no test depends on the order the tests run in.
 #include <gtest/gtest.h>
 
@@ -77,6 +77,7 @@ private:
         engine::Prefs::UseMemory();
         engine::Random::SetGlobalSeed(kSeed);
         engine::Prefabs::Clear();
+        engine::Resources::Clear();
         for (const auto& reset : ProcessStateResets()) reset();
     }
 
