@@ -63,14 +63,14 @@ public:
     bool IsValid() const { return op_ != nullptr && !*released_; }
 
 private:
-    friend class Addressables;
+    friend class AssetLabels;
     std::string label_;
     Prefab result_;
     AsyncOperationPtr op_;
     std::shared_ptr<bool> released_ = std::make_shared<bool>(false);  // shared by copies of the handle
 };
 
-class Addressables {
+class AssetLabels {
 public:
     // Loads the prefab registered under the label. Unknown labels fail on the next frame.
     static AssetHandle LoadAssetAsync(const std::string& label);
