@@ -1,7 +1,7 @@
 #include "app/car_watcher.h"
 
 #include "app/session_log.h"
-#include "gameplay/spawn/level_manager.h"
+#include "gameplay/flow/level_manager.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/pictures.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "content/tables.h"
@@ -9,6 +10,7 @@
 namespace content {
 
 void Register() {
+    RegisterPictures();
     const auto tables = Tables::Load(std::filesystem::path(engine::Application::contentPath()) / "data");
     CheckCarPrefabs(tables->catalogue);
     RegisterEffectPrefabs(tables->effects);

@@ -9,7 +9,7 @@
 
 #include "content/prefabs/car_meshes.h"
 #include "content/prefabs/prefabs.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/assets.h"
 #include "platform/core/data_table.h"

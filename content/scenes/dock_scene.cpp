@@ -7,7 +7,7 @@
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "gameplay/effects/effect_manager.h"
-#include "gameplay/scene/game_scene_data.h"
+#include "gameplay/flow/game_scene_data.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

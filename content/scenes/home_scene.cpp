@@ -1,7 +1,7 @@
 // "Home" (build index 1): the garage floor, the garage car's spot and the home controller.
 #include "content/scenes/scenes.h"
 #include "gameplay/links/home_scene_link.h"
-#include "gameplay/spawn/level_manager.h"
+#include "gameplay/flow/level_manager.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "foundation/core/ultilities.h"
+#include "platform/math/math_constants.h"
 
 namespace QuavGame::Ultilities {
 
@@ -17,7 +18,8 @@ float Ultilities::MaxAbs(std::span<const float> values) {
 float Ultilities::CalculateAngle(const engine::Quaternion& a, const engine::Quaternion& b) {
     const engine::Vector3 fa = a * engine::Vector3::forward();
     const engine::Vector3 fb = b * engine::Vector3::forward();
-    float angle = std::atan2(fb.x, fb.z) * 57.29578f - std::atan2(fa.x, fa.z) * 57.29578f;
+    constexpr float kDegrees = static_cast<float>(engine::kDegreesPerRadian);
+    float angle = std::atan2(fb.x, fb.z) * kDegrees - std::atan2(fa.x, fa.z) * kDegrees;
     angle = angle - 360.0f * std::floor(angle / 360.0f);
     angle = std::clamp(angle, 0.0f, 360.0f);
     return angle > 180.0f ? angle - 360.0f : angle;

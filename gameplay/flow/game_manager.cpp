@@ -1,8 +1,7 @@
 #include "gameplay/flow/game_manager.h"
 
 #include "foundation/vehicles/so_vehicle_data.h"
-#include "gameplay/modes/game_mode_base.h"
-#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/flow/game_mode_base.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -52,7 +51,7 @@ bool GameManager::IsInHomeScene() const {
 bool GameManager::IsInGameMode() const { return gameModeBase && gameModeBase->isInGameMode; }
 
 void GameManager::SetVehicleStuntDectectData(engine::GameObject& vehicle) {
-    vehicleStuntDetect = vehicle.GetComponent<VehicleStuntDetect>();
+    vehicleStuntDetect = vehicle.GetComponent<IVehicleStuntDetect>();
 }
 
 void GameManager::SetRenderScale(float scale) { engine::GraphicsSettings::currentRenderPipeline()->SetRenderScale(scale); }

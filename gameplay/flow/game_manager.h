@@ -12,10 +12,11 @@
 
 #include "foundation/core/singleton.h"
 #include "foundation/vehicles/level_require.h"
-#include "gameplay/flow/game_enums.h"
-#include "gameplay/flow/stunt_string.h"
+#include "gameplay/types/game_enums.h"
+#include "gameplay/types/stunt_string.h"
 #include "gameplay/links/home_scene_link.h"
 #include "gameplay/links/link_ref.h"
+#include "gameplay/links/vehicle_stunt_detect_link.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
@@ -34,7 +35,6 @@ class GameSceneData;
 class GameModeBase;
 class JumpChallengeGameMode;
 class VehicleCameraSetting;
-class VehicleStuntDetect;
 
 class GameManager : public Singleton<GameManager> {
 public:
@@ -61,7 +61,7 @@ public:
     int levelTotalPassedMoney = 0;
     int huntingModePoint = 0;
     LevelRequire currentLevelRequire;
-    engine::Ref<VehicleStuntDetect> vehicleStuntDetect;
+    LinkRef<IVehicleStuntDetect> vehicleStuntDetect;
     engine::Ref<engine::FreeLookCamera> stuntCamera;
     // The car whose unlock by distance was last announced; empty when none is.
     std::string potentialUnlockVehicle;

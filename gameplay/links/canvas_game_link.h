@@ -1,7 +1,7 @@
 #pragma once
 // The in-game HUD (CanvasGame) as the gameplay layer calls it: stunt texts, the finish and fail
 // sequences, the nitro and distance displays and the HUD's own flags.
-#include "gameplay/flow/stunt_string.h"
+#include "gameplay/types/stunt_string.h"
 
 namespace engine::vehicle {
 class UIPedal;

@@ -3,7 +3,7 @@
 // switches, the shared canvas, the native-ad area and the canvases it holds.
 #include <functional>
 
-#include "gameplay/flow/game_enums.h"
+#include "gameplay/types/game_enums.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/canvas_home_link.h"
 #include "gameplay/links/link_ref.h"

@@ -1,6 +1,6 @@
 #include "gameplay/vehicle/chase_camera_zoom.h"
 
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"

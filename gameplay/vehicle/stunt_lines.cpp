@@ -4,11 +4,11 @@
 #include <limits>
 #include <string>
 
+#include "platform/math/math_constants.h"
+
 namespace QuavGame::Ultilities {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29578;
 
 int SaturatingProduct(int a, int b) { return SaturatingInt(static_cast<double>(a) * static_cast<double>(b)); }
 
@@ -31,7 +31,7 @@ StuntString DriftLine(float driftDist) { return DistanceLine("DRIFT", driftDist,
 StuntString JumpLine(float jumpDist) { return DistanceLine("JUMP", jumpDist, kJumpMoneyPerMetre); }
 
 StuntString FlipLine(const Stunt& stunt) {
-    const double degrees = static_cast<double>(stunt.progress) * kDegreesPerRadian;
+    const double degrees = static_cast<double>(stunt.progress) * engine::kDegreesPerRadian;
     const double threshold = stunt.angleThreshold;
     const bool several = degrees >= 2 * threshold;
     const int count = several ? SaturatingInt(std::floor(degrees / threshold)) : 1;

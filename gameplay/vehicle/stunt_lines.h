@@ -1,6 +1,6 @@
 #pragma once
 // The stunt lines the car reports, with the money each pays.
-#include "gameplay/flow/stunt_string.h"
+#include "gameplay/types/stunt_string.h"
 #include "gameplay/vehicle/stunt.h"
 
 namespace QuavGame::Ultilities {

@@ -4,8 +4,8 @@
 
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
-#include "gameplay/spawn/level_manager.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/flow/level_manager.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefs.h"

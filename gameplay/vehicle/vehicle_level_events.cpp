@@ -4,7 +4,7 @@
 #include "gameplay/effects/effect_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
-#include "gameplay/scene/game_scene_data.h"
+#include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"

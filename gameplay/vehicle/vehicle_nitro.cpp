@@ -2,7 +2,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/vehicle/ui_pedal.h"
 

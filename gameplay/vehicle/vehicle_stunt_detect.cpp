@@ -7,8 +7,8 @@
 #include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
-#include "gameplay/modes/game_mode_base.h"
-#include "gameplay/scene/game_scene_data.h"
+#include "gameplay/flow/game_mode_base.h"
+#include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -86,6 +86,8 @@ void VehicleStuntDetect::StoreDistance() {
 }
 
 void VehicleStuntDetect::ResetOdometer() { oldPos = transform().position(); }
+
+engine::Transform* VehicleStuntDetect::forceCameraPosition() const { return forceCamPos.get(); }
 
 void VehicleStuntDetect::ResetStunts() {
     jumpDist = 0;

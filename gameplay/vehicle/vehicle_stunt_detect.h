@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/flow/stunt_string.h"
+#include "gameplay/links/vehicle_stunt_detect_link.h"
+#include "gameplay/types/stunt_string.h"
 #include "gameplay/vehicle/stunt.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -30,7 +31,7 @@ namespace QuavGame::Ultilities {
 
 class ICanvasGame;
 
-class VehicleStuntDetect : public engine::Behaviour {
+class VehicleStuntDetect : public engine::Behaviour, public IVehicleStuntDetect {
 public:
     static constexpr float kClimbPush = 10000;
     static constexpr float kNitroPush = 17500;
@@ -94,12 +95,12 @@ public:
     bool checkTutorual = false;
     bool checkClimbPrize = false;
 
-    void ResetStunts();
+    void ResetStunts() override;
     // Starts the boost; refused while one runs or cools down, and without nitro left.
     void Nitro();
     void ShowFireDamage(bool show);
-    // The car was put somewhere (spawn, respawn, recovery): the odometer counts from here.
-    void ResetOdometer();
+    void ResetOdometer() override;
+    engine::Transform* forceCameraPosition() const override;
     // Adds the whole metres driven to the stored distance and keeps the fraction.
     void StoreDistance();
 

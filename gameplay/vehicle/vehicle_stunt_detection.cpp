@@ -7,6 +7,7 @@
 #include "gameplay/vehicle/stunt_lines.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/time.h"
+#include "platform/math/math_constants.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 #include "platform/vehicle/car_controller.h"
@@ -21,7 +22,6 @@ constexpr float kDriftShowFrom = 0.5f;
 constexpr float kDriftReportAbove = 1;
 constexpr float kDriftDistancePerSpeed = 0.25f;
 constexpr float kJumpReportAbove = 20;
-constexpr float kDegreesPerRadian = 57.29578f;
 
 // Levels whose stunts are listed by the reward panel.
 bool QueuesStunts(GAMEMODE mode) {
@@ -128,7 +128,7 @@ void VehicleStuntDetect::DetectFlips(ICanvasGame& hud) {
     for (const auto& stunt : stunts) {
         if (engine::Vector3::Dot(n, stunt->rotationAxis) >= stunt->precision) stunt->progress += turned;
         const bool done = std::find(doneStunts.begin(), doneStunts.end(), stunt) != doneStunts.end();
-        if (stunt->progress * kDegreesPerRadian >= stunt->angleThreshold && !done) doneStunts.push_back(stunt);
+        if (stunt->progress * static_cast<float>(engine::kDegreesPerRadian) >= stunt->angleThreshold && !done) doneStunts.push_back(stunt);
     }
 }
 

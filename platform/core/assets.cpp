@@ -25,6 +25,11 @@ bool Prefab::IsValid() const { return !name_.empty() && Prefabs::Has(name_); }
 
 void Prefabs::Register(const std::string& name, PrefabBuilder builder) { Registry()[name] = std::move(builder); }
 bool Prefabs::Has(const std::string& name) { return Registry().count(name) != 0; }
+std::vector<std::string> Prefabs::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Registry()) names.push_back(entry.first);
+    return names;
+}
 void Prefabs::Clear() {
     Registry().clear();
     References().clear();
@@ -62,7 +67,7 @@ GameObject* Instantiate(const Prefab& prefab, const Vector3& position, const Qua
     return root;
 }
 
-AssetHandle Addressables::LoadAssetAsync(const std::string& label) {
+AssetHandle AssetLabels::LoadAssetAsync(const std::string& label) {
     AssetHandle handle;
     handle.label_ = label;
     handle.op_ = std::make_shared<AsyncOperation>();
@@ -73,7 +78,7 @@ AssetHandle Addressables::LoadAssetAsync(const std::string& label) {
     }
     Engine::Get().TrackAsync(handle.op_, [label, known](AsyncOperation& op) {
         if (!known) {
-            Log::Error("Addressables: no asset with the label '" + label + "'");
+            Log::Error("AssetLabels: no asset with the label '" + label + "'");
             op.Fail("unknown label " + label);
         }
         return true;
@@ -81,14 +86,14 @@ AssetHandle Addressables::LoadAssetAsync(const std::string& label) {
     return handle;
 }
 
-void Addressables::Release(AssetHandle& handle) {
+void AssetLabels::Release(AssetHandle& handle) {
     if (!handle.op_ || std::exchange(*handle.released_, true)) return;
     if (handle.result_.name().empty()) return;
     auto it = References().find(handle.label_);
     if (it != References().end() && --it->second <= 0) References().erase(it);
 }
 
-int Addressables::ReferenceCount(const std::string& label) {
+int AssetLabels::ReferenceCount(const std::string& label) {
     auto it = References().find(label);
     return it == References().end() ? 0 : it->second;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include "platform/core/async_operation.h"
 #include "platform/core/object.h"
@@ -38,6 +39,8 @@ class Prefabs {
 public:
     static void Register(const std::string& name, PrefabBuilder builder);
     static bool Has(const std::string& name);
+    // The registered names, in alphabetical order.
+    static std::vector<std::string> Names();
     static void Clear();
 };
 
@@ -60,14 +63,14 @@ public:
     bool IsValid() const { return op_ != nullptr && !*released_; }
 
 private:
-    friend class Addressables;
+    friend class AssetLabels;
     std::string label_;
     Prefab result_;
     AsyncOperationPtr op_;
     std::shared_ptr<bool> released_ = std::make_shared<bool>(false);  // shared by copies of the handle
 };
 
-class Addressables {
+class AssetLabels {
 public:
     // Loads the prefab registered under the label. Unknown labels fail on the next frame.
     static AssetHandle LoadAssetAsync(const std::string& label);

@@ -5,9 +5,9 @@
 // were at the last step; colliders added since are included.
 #include <vector>
 
+#include "platform/math/ray.h"
 #include "platform/math/vector3.h"
 #include "platform/physics/physics_layers.h"
-#include "platform/render/ray.h"
 
 namespace engine {
 

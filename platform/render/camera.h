@@ -7,9 +7,9 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/math/ray.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
-#include "platform/render/ray.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 // the session scripts and device profiles that are refused before the game starts.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,6 +48,35 @@ std::vector<StuntLine> Stunts(const std::string& out) {
     return stunts;
 }
 
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The engine log of the session: it started the data manager and reported the screens it went
+// through, and nothing was missing or failed.
+void ExpectCleanGameLog(const std::filesystem::path& data) {
+    const std::string log = ReadAll(data / "game.log");
+    for (const char* seen : {"Data manager initialize....", "Home_Screen", "screen_dock"})
+        EXPECT_NE(log.find(seen), std::string::npos) << seen << "\n" << log;
+    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+}
+
+// Every record the SDK stand-ins wrote to the data folder is one JSON object a line.
+void ExpectWellFormedRecords(const std::filesystem::path& data) {
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        if (entry.path().extension() != ".jsonl") continue;
+        std::istringstream lines(ReadAll(entry.path()));
+        for (std::string line; std::getline(lines, line);) {
+            const auto record = nlohmann::json::parse(line, nullptr, false);
+            EXPECT_TRUE(record.is_object()) << entry.path().filename() << ": " << line;
+        }
+    }
+}
+
 TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistance) {
     testing_support::TempFolder data;
     auto run = RunGame({"--script", (kSource / "content/scripts/demo.json").string(), "--data-dir", data.path().string()});
@@ -76,6 +107,8 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistan
     EXPECT_EQ(engine::Prefs::GetInt("Money"), earned);
     EXPECT_GT(engine::Prefs::GetInt("Distance"), 150);  // the car's odometer, kept at quit
     engine::Prefs::Close();
+    ExpectCleanGameLog(data.path());
+    ExpectWellFormedRecords(data.path());
 
     // A second session starts from what the first stored.
     auto again = RunGame({"--script", (kSource / "content/scripts/demo.json").string(), "--data-dir", data.path().string()});

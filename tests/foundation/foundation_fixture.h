@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine with an empty in-memory settings store, a seeded random source and analytics that
-// are not initialised, plus helpers to read what the records reported as user properties.
+// The test world of the foundation (its process-wide state put back around every test) with the
+// random source seeded for these tests, plus helpers to read what the records reported as user
+// properties.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,21 +10,16 @@
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/sdk/runtime.h"
+#include "tests/support/foundation_state.h"
 #include "tests/support/test_world.h"
 
 namespace foundation_test {
 
 class FoundationTest : public testing_support::TestWorld {
 protected:
-    FoundationTest() {
-        engine::Prefs::UseMemory();
-        engine::Random::SetGlobalSeed(1234);
-        Base::FirebaseManager::AnalyticStatus = Base::FirebaseStatus::Initialing;
-    }
-    ~FoundationTest() override { Base::FirebaseManager::AnalyticStatus = Base::FirebaseStatus::Initialing; }
+    FoundationTest() { engine::Random::SetGlobalSeed(1234); }
 
     static std::filesystem::path ContentData() {
         return std::filesystem::path(engine::Application::contentPath()) / "data";

@@ -31,7 +31,6 @@ using QuavGame::Ultilities::GameDatas;
 class MeshDataTest : public testing_support::TestWorld {
 protected:
     MeshDataTest() {
-        Prefs::UseMemory();
         // The mesh files lie beside the data folder, so give it a parent of its own to hold them.
         Application::Settings settings = Application::settings();
         settings.data_dir = dataDir() / "persistent";

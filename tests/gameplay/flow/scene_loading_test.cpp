@@ -11,7 +11,7 @@
 
 #include "foundation/settings/game_datas.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
-#include "gameplay/modes/jump_challenge_game_mode.h"
+#include "gameplay/flow/jump_challenge_game_mode.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "tests/gameplay/support/gameplay_world.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The gameplay tests' world: an engine on a virtual clock with an in-memory store, the layer "Road",
+// The gameplay tests' world: the test world (with the foundation's state put back), the layer "Road",
 // a test car prefab (the vehicle package's box car with a 1.5 m tall body renderer as first child,
 // camera settings and a stunt detector with flip templates), the four test scenes of the build and
 // helpers to put a player car and ramps into the current scene.
@@ -8,15 +8,14 @@
 
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/home_scene_link.h"
-#include "gameplay/modes/game_mode_base.h"
-#include "gameplay/scene/game_scene_data.h"
-#include "gameplay/spawn/level_manager.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/flow/game_mode_base.h"
+#include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/level_manager.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
-#include "platform/core/prefs.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/math/math_constants.h"
@@ -31,6 +30,7 @@
 #include "platform/vehicle/scripted_driver.h"
 #include "platform/vehicle/vehicle_manager.h"
 #include "tests/gameplay/support/fake_ui.h"
+#include "tests/support/foundation_state.h"
 #include "tests/support/test_world.h"
 
 namespace gameplay_test {
@@ -64,13 +64,11 @@ protected:
     static constexpr float kStep = 0.02f;
 
     GameplayTest() {
-        engine::Prefs::UseMemory();
         engine::Random::SetGlobalSeed(7);
         engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
         engine::Prefabs::Register(kTestCar, BuildTestCar);
         RegisterScenes();
     }
-    ~GameplayTest() override { engine::Prefabs::Clear(); }
 
     void Steps(int n) { Frames(n, kStep); }
     void Seconds(float s) { Steps(static_cast<int>(std::lround(s / kStep))); }
@@ -161,7 +159,7 @@ protected:
     }
 
     // Spawn point of the test "Dock" scene; tests move it before loading.
-    inline static Vector3 dockSpawn{0, 3, 0};
+    Vector3 dockSpawn{0, 3, 0};
 
 private:
     void RegisterScenes() {
@@ -177,7 +175,7 @@ private:
             engine::GameObject* spot = engine::GameObject::Create("Spot");
             engine::GameObject::Create("HomeSceneData")->AddComponent<FakeHome>()->spot = &spot->transform();
         });
-        engine::SceneManager::Register("Dock", 2, [camera](engine::Scene) {
+        engine::SceneManager::Register("Dock", 2, [this, camera](engine::Scene) {
             camera();
             Road();
             engine::GameObject* point = engine::GameObject::Create("SpawnPoint");

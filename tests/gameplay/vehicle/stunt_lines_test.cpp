@@ -7,6 +7,7 @@
 #include "gameplay/vehicle/air_control.h"
 #include "gameplay/vehicle/distance_milestones.h"
 #include "gameplay/vehicle/stunt_lines.h"
+#include "platform/math/math_constants.h"
 
 namespace gameplay_test {
 namespace {
@@ -17,7 +18,7 @@ Q::Stunt Turned(float degrees, float threshold) {
     Q::Stunt stunt;
     stunt.name = "BARREL ROLL";
     stunt.angleThreshold = threshold;
-    stunt.progress = degrees / 57.29578f;
+    stunt.progress = degrees / static_cast<float>(engine::kDegreesPerRadian);
     return stunt;
 }
 

@@ -31,7 +31,6 @@ protected:
             return root;
         });
     }
-    ~Assets() override { Prefabs::Clear(); }
 };
 
 TEST_F(Assets, InstantiateWakesComponentsWithTheirFieldsAndPoseSet) {
@@ -53,31 +52,31 @@ TEST_F(Assets, UnknownPrefabIsAnErrorNotACrash) {
 }
 
 TEST_F(Assets, LabelLoadsCompleteOnALaterFrameAndCountReferences) {
-    AssetHandle a = Addressables::LoadAssetAsync("Car");
-    AssetHandle b = Addressables::LoadAssetAsync("Car");
+    AssetHandle a = AssetLabels::LoadAssetAsync("Car");
+    AssetHandle b = AssetLabels::LoadAssetAsync("Car");
     EXPECT_FALSE(a.isDone());
     Frames(1);
     ASSERT_TRUE(a.succeeded());
     EXPECT_EQ(a.result().name(), "Car");
-    EXPECT_EQ(Addressables::ReferenceCount("Car"), 2);
+    EXPECT_EQ(AssetLabels::ReferenceCount("Car"), 2);
     AssetHandle copy = a;
-    Addressables::Release(a);
-    Addressables::Release(copy);  // the same load: released once only
-    EXPECT_EQ(Addressables::ReferenceCount("Car"), 1);
-    Addressables::Release(b);
-    EXPECT_EQ(Addressables::ReferenceCount("Car"), 0);
+    AssetLabels::Release(a);
+    AssetLabels::Release(copy);  // the same load: released once only
+    EXPECT_EQ(AssetLabels::ReferenceCount("Car"), 1);
+    AssetLabels::Release(b);
+    EXPECT_EQ(AssetLabels::ReferenceCount("Car"), 0);
     EXPECT_FALSE(b.IsValid());
 }
 
 TEST_F(Assets, UnknownLabelFailsOnTheNextFrame) {
     LogCapture capture;
-    AssetHandle h = Addressables::LoadAssetAsync("Ghost");
+    AssetHandle h = AssetLabels::LoadAssetAsync("Ghost");
     Frames(1);
     EXPECT_TRUE(h.isDone());
     EXPECT_FALSE(h.succeeded());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "Ghost"));
-    Addressables::Release(h);
-    EXPECT_EQ(Addressables::ReferenceCount("Ghost"), 0);
+    AssetLabels::Release(h);
+    EXPECT_EQ(AssetLabels::ReferenceCount("Ghost"), 0);
 }
 
 TEST_F(Assets, ResourcesAreTypedByName) {

@@ -53,7 +53,6 @@ protected:
         player_ = engine::GameObject::Create("Player");
         player_->transform().SetPosition({-200, 0, 0});
     }
-    ~TrafficTest() override { engine::Prefabs::Clear(); }
 
     TrafficSystem* Traffic(int maxCars = 8, uint64_t seed = 7) {
         engine::ConstructionScope scope;  // as content builds it: fields first, then it wakes

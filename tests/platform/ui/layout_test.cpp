@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/screen.h"
-#include "platform/ui/ratio_fitter.h"
+#include "platform/ui/aspect_ratio_fitter.h"
 #include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"

@@ -37,7 +37,6 @@ protected:
             return engine::GameObject::Create("Crate", parent);
         });
     }
-    ~VehiclePackageTest() override { engine::Prefabs::Clear(); }
 
     CarController* SpawnPlayer(engine::Transform* parent = nullptr) {
         return VehicleSpawner::Spawn(engine::Prefab("TestCar"), {5, 0, 10}, Quaternion::Euler(0, 90, 0), parent, true,

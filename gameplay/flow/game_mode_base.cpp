@@ -1,8 +1,8 @@
-#include "gameplay/modes/game_mode_base.h"
+#include "gameplay/flow/game_mode_base.h"
 
 #include "gameplay/flow/game_manager.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
-#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
+#include "gameplay/links/vehicle_stunt_detect_link.h"
 #include "platform/core/game_object.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/chase_camera.h"
@@ -20,8 +20,9 @@ void GameModeBase::Init() {
     if (!car || !rig) return;
     rig->follow = &car->transform();
     rig->lookAt = &car->transform();
-    if (auto* stunts = car->GetComponent<VehicleStuntDetect>(); stunts && stunts->forceCamPos)
-        rig->ForceCameraPosition(stunts->forceCamPos->position(), stunts->forceCamPos->rotation());
+    auto* stunts = car->GetComponent<IVehicleStuntDetect>();
+    if (engine::Transform* pose = stunts ? stunts->forceCameraPosition() : nullptr)
+        rig->ForceCameraPosition(pose->position(), pose->rotation());
     if (VehicleCameraSetting* setting = GameManager::Instance()->currentCameraSetting.get()) {
         setting->cameraAnim = rig->animator();
         setting->SetMainCamera(rig);

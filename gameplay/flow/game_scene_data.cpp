@@ -1,4 +1,4 @@
-#include "gameplay/scene/game_scene_data.h"
+#include "gameplay/flow/game_scene_data.h"
 
 #include "foundation/core/quav_helper.h"
 #include "foundation/settings/game_datas.h"
@@ -6,9 +6,9 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/links/loading_background.h"
-#include "gameplay/spawn/level_manager.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
-#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/links/vehicle_stunt_detect_link.h"
+#include "gameplay/flow/level_manager.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_controller.h"
@@ -61,12 +61,12 @@ engine::Routine GameSceneData::IRepostion(std::function<void()> onDone, bool don
         const engine::Transform& spot = self->spawnPoint->transform();
         body->SetPosition({spot.position().x, LevelManager::Instance()->vehicleHeight, spot.position().z});
         body->SetRotation(spot.rotation());
-        if (auto* stunts = car->GetComponent<VehicleStuntDetect>()) stunts->ResetOdometer();
+        if (auto* stunts = car->GetComponent<IVehicleStuntDetect>()) stunts->ResetOdometer();
     };
     co_await ShowLoadingBackground(moveCar);
     co_await engine::Seconds(2);
     if (car) {
-        if (auto* stunts = car->GetComponent<VehicleStuntDetect>()) stunts->ResetStunts();
+        if (auto* stunts = car->GetComponent<IVehicleStuntDetect>()) stunts->ResetStunts();
         if (engine::Rigidbody* body = car->rigidbody()) body->SetIsKinematic(false);
         car->StartEngine();
     }

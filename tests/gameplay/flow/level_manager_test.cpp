@@ -37,7 +37,6 @@ TEST_F(LevelManagerTest, InFreeRoamTheCarStandsItsHeightAboveTheWorldOriginUnder
     EXPECT_EQ(Spawner()->currentVehicleAddresLabel, kTestCar);
     EXPECT_EQ(Flow()->vehicleStuntDetect.get(), Stunts(*car));
     EXPECT_EQ(Flow()->currentCameraSetting.get(), car->GetComponent<Q::VehicleCameraSetting>());
-    dockSpawn = {0, 3, 0};
 }
 
 TEST_F(LevelManagerTest, TheGarageCarStandsAboveItsSpotWithItsEngineOff) {
@@ -72,18 +71,18 @@ TEST_F(LevelManagerTest, OnlyTheLatestOfOverlappingRequestsSpawnsAndEveryEarlier
     home->VehicleSpawner();
     Steps(3);
     EXPECT_EQ(CarsInScene(), 1);
-    EXPECT_EQ(engine::Addressables::ReferenceCount(kTestCar), 1);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kTestCar), 1);
 
     home->VehicleSpawner();  // a new garage spawn replaces the car and its template reference
     Steps(3);
     EXPECT_EQ(CarsInScene(), 1);
-    EXPECT_EQ(engine::Addressables::ReferenceCount(kTestCar), 1);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kTestCar), 1);
     Spawner()->ClearSpawnVehicle();
     Steps(1);
     EXPECT_EQ(CarsInScene(), 0);
-    EXPECT_EQ(engine::Addressables::ReferenceCount(kTestCar), 0);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kTestCar), 0);
     Spawner()->ClearSpawnVehicle();  // without a car nothing is released
-    EXPECT_EQ(engine::Addressables::ReferenceCount(kTestCar), 0);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kTestCar), 0);
 }
 
 TEST_F(LevelManagerTest, AnUnknownCarFallsBackOnceToTheDefaultCar) {

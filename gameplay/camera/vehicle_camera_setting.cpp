@@ -1,4 +1,4 @@
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 
 #include "gameplay/links/quality_manager_link.h"
 #include "platform/anim/animator.h"

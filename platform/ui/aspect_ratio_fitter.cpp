@@ -1,4 +1,4 @@
-#include "platform/ui/ratio_fitter.h"
+#include "platform/ui/aspect_ratio_fitter.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
-#include "gameplay/spawn/level_manager.h"
+#include "gameplay/flow/level_manager.h"
 
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/home_scene_link.h"
-#include "gameplay/modes/game_mode_base.h"
-#include "gameplay/scene/game_scene_data.h"
-#include "gameplay/vehicle/vehicle_camera_setting.h"
+#include "gameplay/flow/game_mode_base.h"
+#include "gameplay/flow/game_scene_data.h"
+#include "gameplay/camera/vehicle_camera_setting.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -51,12 +51,12 @@ void LevelManager::SpawnVehicle(GUITEMPLATE guiTemplate, const std::string& vehi
 
 engine::Routine LevelManager::ISpawn(GUITEMPLATE guiTemplate, std::string vehicleName,
                                      engine::Ref<engine::Transform> parent, int request, bool isFallback) {
-    engine::Addressables::Release(opHandle);
-    engine::AssetHandle handle = engine::Addressables::LoadAssetAsync(vehicleName);
+    engine::AssetLabels::Release(opHandle);
+    engine::AssetHandle handle = engine::AssetLabels::LoadAssetAsync(vehicleName);
     opHandle = handle;
     co_await handle.operation();
     if (request != latestRequest_) {
-        engine::Addressables::Release(handle);
+        engine::AssetLabels::Release(handle);
         co_return;
     }
     if (!handle.succeeded()) {
@@ -141,7 +141,7 @@ void LevelManager::Wire(GUITEMPLATE guiTemplate, engine::GameObject& car, float 
 void LevelManager::ClearSpawnVehicle() {
     engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle();
     if (!car) return;
-    engine::Addressables::Release(opHandle);
+    engine::AssetLabels::Release(opHandle);
     engine::Destroy(&car->gameObject());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The jump-challenge level controller. Its intro arrives with the popups it shows.
-#include "gameplay/modes/game_mode_base.h"
+#include "gameplay/flow/game_mode_base.h"
 
 namespace QuavGame::Ultilities {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "foundation/core/singleton.h"
-#include "gameplay/flow/game_enums.h"
+#include "gameplay/types/game_enums.h"
 #include "platform/core/assets.h"
 #include "platform/core/object.h"
 #include "platform/core/routine.h"

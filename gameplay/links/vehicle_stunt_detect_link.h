@@ -1,0 +1,21 @@
+#pragma once
+// The player car's stunt detector (VehicleStuntDetect) as the flow, the scene controllers and the
+// spawner call it: the car's components are built on the flow, so the flow reaches them through this.
+namespace engine {
+class Transform;
+}
+
+namespace QuavGame::Ultilities {
+
+class IVehicleStuntDetect {
+public:
+    virtual ~IVehicleStuntDetect() = default;
+
+    virtual void ResetStunts() = 0;
+    // The car was put somewhere (spawn, respawn, recovery): the odometer counts from here.
+    virtual void ResetOdometer() = 0;
+    // Where a level's camera rig is put when the car arrives, or null.
+    virtual engine::Transform* forceCameraPosition() const = 0;
+};
+
+}  // namespace QuavGame::Ultilities
