@@ -62,8 +62,7 @@ void CarController::FixedUpdate() {
     if (!body || body->isKinematic()) return;
     const float dt = Time::fixedDeltaTime();
     ReadInputs(dt);
-    const Quaternion rotation = body->transform().rotation();
-    const CarFrame frame{rotation, rotation * Vector3::up(), rotation * Vector3::forward()};
+    const CarFrame frame = CarFrame::Of(body->transform());
     const Vector3 velocity = body->velocity();
     const float forward_speed = Vector3::Dot(velocity, frame.forward);
     speed = velocity.Magnitude() * kMetresPerSecondToKmh;
@@ -104,8 +103,7 @@ void CarController::FixedUpdate() {
 }
 
 void CarController::LateUpdate() {
-    const Quaternion rotation = transform().rotation();
-    const CarFrame frame{rotation, rotation * Vector3::up(), rotation * Vector3::forward()};
+    const CarFrame frame = CarFrame::Of(transform());
     for (const auto& wheel : wheels_)
         if (wheel && wheel->isActiveAndEnabled()) wheel->PlaceModel(frame);
 }

@@ -19,6 +19,16 @@ constexpr float kRadiansPerSecondToRpm = 60.0f / (2 * kPi);
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
 
+CarFrame CarFrame::Of(const Transform& car) {
+    CarFrame frame;
+    frame.transform = &car;
+    frame.rotation = car.rotation();
+    frame.up = frame.rotation * Vector3::up();
+    frame.forward = frame.rotation * Vector3::forward();
+    frame.upInCar = car.InverseTransformVector(frame.up);
+    return frame;
+}
+
 bool VehicleWheel::GetGroundHit(WheelHit& hit) const {
     if (!isGrounded) return false;
     hit = hit_;
@@ -171,7 +181,15 @@ void VehicleWheel::PlaceModel(const CarFrame& car) {
     if (!model) return;
     const float length = suspension_length_ < 0 ? suspensionDistance : suspension_length_;
     const Quaternion turn = Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spin_angle_, Vector3::right());
-    model->SetPositionAndRotation(transform().position() - car.up * length, car.rotation * turn);
+    const Transform& holder = transform();
+    if (model->parent() == car.transform && holder.parent() == car.transform) {
+        // Both sit right below the car (as they do on every car we build): the model is placed in the
+        // car's own space, without the walks up the hierarchy a world pose costs.
+        model->SetLocalPosition(holder.localPosition() - car.upInCar * length);
+        model->SetLocalRotation(turn);
+    } else {
+        model->SetPositionAndRotation(holder.position() - car.up * length, car.rotation * turn);
+    }
 }
 
 }  // namespace engine::vehicle

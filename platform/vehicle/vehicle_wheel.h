@@ -23,9 +23,13 @@ enum class WheelPosition { FrontLeft, FrontRight, RearLeft, RearRight };
 
 // The car's pose for one step, worked out once for all its wheels.
 struct CarFrame {
+    static CarFrame Of(const Transform& car);
+
+    const Transform* transform = nullptr;  // the car's (its body's) transform
     Quaternion rotation;
     Vector3 up;
     Vector3 forward;
+    Vector3 upInCar;  // the car's up axis in its own space, scale included
 };
 
 class VehicleWheel : public Behaviour {
