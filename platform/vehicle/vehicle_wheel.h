@@ -13,6 +13,7 @@
 #include "platform/vehicle/wheel_hit.h"
 
 namespace engine {
+class PhysicsWorld;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -29,7 +30,6 @@ struct CarFrame {
     Quaternion rotation;
     Vector3 up;
     Vector3 forward;
-    Vector3 upInCar;  // the car's up axis in its own space, scale included
 };
 
 class VehicleWheel : public Behaviour {
@@ -75,12 +75,13 @@ public:
 
     // Stepped by the car: first every wheel finds its ground and pushes the suspension, then every
     // grounded wheel grips with its share of the car's mass.
-    void Suspend(Rigidbody& body, const CarFrame& car, int roadLayer, float dt);
+    void Suspend(PhysicsWorld& world, Rigidbody& body, const CarFrame& car, int roadLayer, float dt);
     void Grip(Rigidbody& body, const CarFrame& car, float massShare, float dt);
     // Nothing under it: no contact, no load.
     void Release();
     // Moves the visible model to the tyre, turned by steering and spin; the car calls it every frame.
-    void PlaceModel(const CarFrame& car);
+    // upInCar: the car's up axis in the car's own space, scale included.
+    void PlaceModel(const CarFrame& car, const Vector3& upInCar);
 
     // Lifecycle.
     void OnEnable() override;
