@@ -12,11 +12,11 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -272,26 +272,13 @@ void FixedStepBulletAlone(benchmark::State& state) {
 }
 BENCHMARK(FixedStepBulletAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints the runs as usual, then the ratio of the medians of our step and Bullet's own.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto ours = times_.find("FixedStepThroughOurLayer");
-        const auto bullet = times_.find("FixedStepBulletAlone");
-        if (ours != times_.end() && bullet != times_.end() && bullet->second > 0)
-            std::printf("ratio of medians, our layer / bare Bullet: %.2f (aim <= 1.3)\n", ours->second / bullet->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+// The ratio of the medians of our step and bare Bullet's.
+void PrintRatio(const bench_support::Medians& medians) {
+    const auto ours = medians.find("FixedStepThroughOurLayer");
+    const auto bullet = medians.find("FixedStepBulletAlone");
+    if (ours != medians.end() && bullet != medians.end() && bullet->second > 0)
+        std::printf("ratio of medians, our layer / bare Bullet: %.2f (aim <= 1.3)\n", ours->second / bullet->second);
+}
 
 }  // namespace
 
@@ -301,7 +288,7 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);  // a flag on the command line still wins
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
+    bench_support::MedianReporter reporter(PrintRatio);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
