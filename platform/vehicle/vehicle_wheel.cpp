@@ -179,7 +179,8 @@ void VehicleWheel::PlaceModel(const CarFrame& car, const Vector3& upInCar) {
     Transform* model = wheelModel.get();
     if (!model) return;
     const float length = suspension_length_ < 0 ? suspensionDistance : suspension_length_;
-    const Quaternion turn = Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spin_angle_, Vector3::right());
+    // Steered about the car's up axis, spun about the turned axle.
+    const Quaternion turn = Quaternion::Euler(spin_angle_, steerAngle, 0);
     const Transform& holder = transform();
     if (model->parent() == car.transform && holder.parent() == car.transform) {
         // Both sit right below the car (as they do on every car we build): the model is placed in the
