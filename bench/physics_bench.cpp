@@ -1,23 +1,26 @@
 // One fixed step of a driving scene: the player's car, 30 traffic cars on a square loop road and 200
 // static boxes. Measured through our layer (engine frame of one fixed step: traffic drivers, car
-// controllers with ray-cast wheels, the physics world, contacts) beside Bullet alone stepping the
-// same scene with its own ray-cast vehicles driven the same way, in the same run. Prints the ratio.
-// Most of either step is wheel rays: Bullet's vehicles use its default ray test, our wheels Bullet's
-// exact ray-box test where the ground is a box, which is both exact and cheaper.
+// controllers with ray-cast wheels, the physics world, contacts, the wheel models placed in the late
+// frame) beside bare Bullet stepping the same scene with its own ray-cast vehicles driven the same way,
+// in the same run. Prints the ratio.
+// Both cast their rays (four a car for the wheels, one a traffic car looking ahead) by the same walk:
+// Bullet's broadphase and its exact ray-box test, so the ratio is the cost of our layer, not of a
+// slower ray test.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/median_reporter.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/bullet_ray_walk.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
@@ -103,9 +106,43 @@ BENCHMARK(FixedStepThroughOurLayer)->Unit(benchmark::kMicrosecond)->Repetitions(
 
 // --- Bullet alone ---
 
+// The nearest hit of a ray through the world by the shared walk, leaving out the casting car's body.
+struct NearestNotSelf : btCollisionWorld::ClosestRayResultCallback {
+    NearestNotSelf(const btVector3& from, const btVector3& to, const btCollisionObject* self)
+        : ClosestRayResultCallback(from, to), self_(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self_ && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    void Cast(btDynamicsWorld& world) { engine::bullet::WalkRay(*world.getBroadphase(), m_rayFromWorld, m_rayToWorld, *this); }
+
+private:
+    const btCollisionObject* self_;
+};
+
+// Bullet's vehicle ray caster, answering as its default one does, with the shared walk for the ray.
+class ExactVehicleRaycaster : public btVehicleRaycaster {
+public:
+    ExactVehicleRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis) : world_(world), chassis_(chassis) {}
+    void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override {
+        NearestNotSelf ray(from, to, &chassis_);
+        ray.Cast(world_);
+        const btRigidBody* body = ray.hasHit() ? btRigidBody::upcast(ray.m_collisionObject) : nullptr;
+        if (!body || !body->hasContactResponse()) return nullptr;
+        result.m_hitPointInWorld = ray.m_hitPointWorld;
+        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
+        result.m_distFraction = ray.m_closestHitFraction;
+        return const_cast<btRigidBody*>(body);
+    }
+
+private:
+    btDynamicsWorld& world_;
+    const btCollisionObject& chassis_;
+};
+
 struct BulletCar {
     std::unique_ptr<btCompoundShape> shape;
     std::unique_ptr<btRigidBody> body;
+    std::unique_ptr<ExactVehicleRaycaster> raycaster;
     std::unique_ptr<btRaycastVehicle> vehicle;
     int lane = 0;  // -1 for the player's car, which stands idling
 };
@@ -116,7 +153,6 @@ struct BulletScene {
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    btDefaultVehicleRaycaster raycaster{&world};
     btBoxShape groundShape{btVector3(500, 0.5f, 500)};
     btBoxShape boxShape{btVector3(1, 1, 1)};
     btBoxShape chassisShape{btVector3(kCar.bodySize.x, kCar.bodySize.y, kCar.bodySize.z) * 0.5f};
@@ -183,7 +219,8 @@ struct BulletScene {
         tuning.m_suspensionStiffness = 35000 / kCar.mass;
         tuning.m_suspensionDamping = 3500 / kCar.mass;
         tuning.m_suspensionCompression = 3500 / kCar.mass;
-        car.vehicle = std::make_unique<btRaycastVehicle>(tuning, car.body.get(), &raycaster);
+        car.raycaster = std::make_unique<ExactVehicleRaycaster>(world, *car.body);
+        car.vehicle = std::make_unique<btRaycastVehicle>(tuning, car.body.get(), car.raycaster.get());
         const float x = kCar.trackWidth * 0.5f, z = kCar.wheelBase * 0.5f;
         const float top = kCar.suspensionDistance + kCar.wheelRadius - com;
         for (const float wz : {z, -z})
@@ -206,9 +243,10 @@ struct BulletScene {
         const btVector3 local = t.inverse() * btVector3(target.x, target.y, target.z);
         const float steer = std::atan2(local.x(), local.z());
         const btVector3 forward = t.getBasis().getColumn(2);
-        btCollisionWorld::ClosestRayResultCallback sensor(p, p + forward * (9 + car.body->getLinearVelocity().length()));
-        world.rayTest(sensor.m_rayFromWorld, sensor.m_rayToWorld, sensor);
-        const bool slow = car.body->getLinearVelocity().length() * 3.6f > kSpeedLimit;
+        NearestNotSelf sensor(p, p + forward * (9 + car.body->getLinearVelocity().length()), car.body.get());
+        sensor.Cast(world);
+        const bool blocked = sensor.hasHit() && !sensor.m_collisionObject->isStaticObject();
+        const bool slow = blocked || car.body->getLinearVelocity().length() * 3.6f > kSpeedLimit;
         for (int w = 0; w < 4; ++w) {
             if (w < 2) car.vehicle->setSteeringValue(std::fmax(-0.6f, std::fmin(0.6f, steer)), w);
             car.vehicle->applyEngineForce(w >= 2 && !slow ? 1500.0f : 0.0f, w);
@@ -234,26 +272,13 @@ void FixedStepBulletAlone(benchmark::State& state) {
 }
 BENCHMARK(FixedStepBulletAlone)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints the runs as usual, then the ratio of the medians of our step and Bullet's own.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto ours = times_.find("FixedStepThroughOurLayer");
-        const auto bullet = times_.find("FixedStepBulletAlone");
-        if (ours != times_.end() && bullet != times_.end() && bullet->second > 0)
-            std::printf("ratio of medians, our layer / Bullet alone: %.2f (aim <= 1.3)\n", ours->second / bullet->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
+// The ratio of the medians of our step and bare Bullet's.
+void PrintRatio(const bench_support::Medians& medians) {
+    const auto ours = medians.find("FixedStepThroughOurLayer");
+    const auto bullet = medians.find("FixedStepBulletAlone");
+    if (ours != medians.end() && bullet != medians.end() && bullet->second > 0)
+        std::printf("ratio of medians, our layer / bare Bullet: %.2f (aim <= 1.3)\n", ours->second / bullet->second);
+}
 
 }  // namespace
 
@@ -263,7 +288,7 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave);  // a flag on the command line still wins
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
+    bench_support::MedianReporter reporter(PrintRatio);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

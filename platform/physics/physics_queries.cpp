@@ -7,6 +7,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/physics/bullet_math.h"
+#include "platform/physics/bullet_ray_walk.h"
 #include "platform/physics/bullet_world.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
@@ -153,60 +154,6 @@ private:
     const btCollisionObject* probe_;
 };
 
-// A ray through the world: Bullet's broadphase finds the candidates and Bullet's own per-object ray
-// test meets them, except boxes, which its exact ray-box test meets (the general convex test is slow
-// on large boxes, such as a ground slab). A ray that starts inside a box does not hit that box.
-class RayWalk : public btBroadphaseRayCallback {
-public:
-    RayWalk(const btVector3& from, const btVector3& to, btCollisionWorld::RayResultCallback& result)
-        : from_(from), to_(to), result_(result) {
-        from_frame_.setIdentity();
-        from_frame_.setOrigin(from);
-        to_frame_.setIdentity();
-        to_frame_.setOrigin(to);
-        const btVector3 direction = (to - from).normalized();
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = direction[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
-            m_signs[static_cast<size_t>(i)] = m_rayDirectionInverse[i] < 0 ? 1u : 0u;
-        }
-        m_lambda_max = direction.dot(to - from);
-    }
-
-    void Run(btBroadphaseInterface& broadphase) { broadphase.rayTest(from_, to_, *this); }
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        if (result_.m_closestHitFraction == btScalar(0)) return false;
-        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-        if (!result_.needsCollision(object->getBroadphaseHandle())) return true;
-        const btCollisionShape* shape = object->getCollisionShape();
-        if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
-            HitBox(*object, *static_cast<const btBoxShape*>(shape));
-        } else {
-            btCollisionWorld::rayTestSingle(from_frame_, to_frame_, object, shape, object->getWorldTransform(), result_);
-        }
-        return true;
-    }
-
-private:
-    void HitBox(const btCollisionObject& object, const btBoxShape& box) {
-        const btTransform& frame = object.getWorldTransform();
-        const btTransform inverse = frame.inverse();
-        const btVector3 local_from = inverse * from_, local_to = inverse * to_;
-        const btVector3 half = box.getHalfExtentsWithMargin();
-        if (btOutcode(local_from, half) == 0) return;  // starts inside
-        btScalar fraction = result_.m_closestHitFraction;
-        btVector3 normal;
-        if (!btRayAabb(local_from, local_to, -half, half, fraction, normal)) return;
-        // Bullet's ray-box test gives the normal pointing into the box.
-        btCollisionWorld::LocalRayResult hit(&object, nullptr, frame.getBasis() * -normal, fraction);
-        result_.addSingleResult(hit, true);
-    }
-
-    btVector3 from_, to_;
-    btTransform from_frame_, to_frame_;
-    btCollisionWorld::RayResultCallback& result_;
-};
-
 RaycastHit MakeHit(const Ray& ray, float length, const Hit& hit) {
     RaycastHit out;
     out.collider = hit.collider;
@@ -226,7 +173,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, const QueryFilter&
     if (!(length > 0) || ray.direction == Vector3::zero()) return false;
     const Acceptance accept(filter, queriesHitTriggers);
     RayCallback callback(accept, false);
-    RayWalk(ToBt(ray.origin), ToBt(ray.GetPoint(length)), callback).Run(*bt_->world.getBroadphase());
+    bullet::WalkRay(*bt_->world.getBroadphase(), ToBt(ray.origin), ToBt(ray.GetPoint(length)), callback);
     if (!callback.best().collider) return false;
     hit = MakeHit(ray, length, callback.best());
     return true;
@@ -239,7 +186,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Ray& ray, float maxDistan
     if (!(length > 0) || ray.direction == Vector3::zero()) return out;
     const Acceptance accept(filter, queriesHitTriggers);
     RayCallback callback(accept, true);
-    RayWalk(ToBt(ray.origin), ToBt(ray.GetPoint(length)), callback).Run(*bt_->world.getBroadphase());
+    bullet::WalkRay(*bt_->world.getBroadphase(), ToBt(ray.origin), ToBt(ray.GetPoint(length)), callback);
     for (const Hit& h : callback.all()) out.push_back(MakeHit(ray, length, h));
     return out;
 }

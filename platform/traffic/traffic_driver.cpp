@@ -21,7 +21,8 @@ constexpr float kNoseLength = 3.0f;
 }  // namespace
 
 void TrafficDriver::FixedUpdate() {
-    auto* car = GetComponent<vehicle::CarController>();
+    if (!car_) car_ = GetComponent<vehicle::CarController>();
+    vehicle::CarController* car = car_.get();
     TrafficSystem* traffic = system.get();
     if (!car || !traffic || lane < 0 || lane >= static_cast<int>(traffic->lanes.size())) return;
     Rigidbody* body = car->rigidbody();

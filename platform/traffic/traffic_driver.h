@@ -34,6 +34,7 @@ private:
     bool BlockedAhead(vehicle::CarController& car, float speed) const;
 
     float distance_ = 0;
+    Ref<vehicle::CarController> car_;  // the car on this object, found at the first step
 };
 
 }  // namespace engine::traffic

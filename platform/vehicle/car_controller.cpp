@@ -8,6 +8,7 @@
 #include "platform/math/math_constants.h"
 #include "platform/math/mathf.h"
 #include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/vehicle/car_damage.h"
 #include "platform/vehicle/scripted_driver.h"
@@ -62,8 +63,7 @@ void CarController::FixedUpdate() {
     if (!body || body->isKinematic()) return;
     const float dt = Time::fixedDeltaTime();
     ReadInputs(dt);
-    const Quaternion rotation = body->transform().rotation();
-    const CarFrame frame{rotation, rotation * Vector3::up(), rotation * Vector3::forward()};
+    const CarFrame frame = CarFrame::Of(body->transform());
     const Vector3 velocity = body->velocity();
     const float forward_speed = Vector3::Dot(velocity, frame.forward);
     speed = velocity.Magnitude() * kMetresPerSecondToKmh;
@@ -89,13 +89,14 @@ void CarController::FixedUpdate() {
     Steer();
 
     const int road_layer = LayerMask::NameToLayer("Road");
+    PhysicsWorld& world = PhysicsWorld::Get();
     int grounded = 0;
     for (VehicleWheel* wheel : active) {
         wheel->motorTorque = wheel->canPower ? torque / static_cast<float>(powered) : 0;
         float braking = wheel->canBrake ? brakeTorque * pedal_brake : 0;
         if (wheel->canHandbrake) braking = std::max(braking, handbrakeTorque * handbrakeInput);
         wheel->brakeTorque = braking;
-        wheel->Suspend(*body, frame, road_layer, dt);
+        wheel->Suspend(world, *body, frame, road_layer, dt);
         if (wheel->isGrounded) ++grounded;
     }
     const float share = body->mass() / static_cast<float>(std::max(1, grounded));
@@ -104,10 +105,10 @@ void CarController::FixedUpdate() {
 }
 
 void CarController::LateUpdate() {
-    const Quaternion rotation = transform().rotation();
-    const CarFrame frame{rotation, rotation * Vector3::up(), rotation * Vector3::forward()};
+    const CarFrame frame = CarFrame::Of(transform());
+    const Vector3 up_in_car = transform().InverseTransformVector(frame.up);
     for (const auto& wheel : wheels_)
-        if (wheel && wheel->isActiveAndEnabled()) wheel->PlaceModel(frame);
+        if (wheel && wheel->isActiveAndEnabled()) wheel->PlaceModel(frame, up_in_car);
 }
 
 void CarController::ReadInputs(float dt) {

@@ -19,6 +19,15 @@ constexpr float kRadiansPerSecondToRpm = 60.0f / (2 * kPi);
 float Sign(float v) { return v > 0 ? 1.0f : (v < 0 ? -1.0f : 0.0f); }
 }  // namespace
 
+CarFrame CarFrame::Of(const Transform& car) {
+    CarFrame frame;
+    frame.transform = &car;
+    frame.rotation = car.rotation();
+    frame.up = frame.rotation * Vector3::up();
+    frame.forward = frame.rotation * Vector3::forward();
+    return frame;
+}
+
 bool VehicleWheel::GetGroundHit(WheelHit& hit) const {
     if (!isGrounded) return false;
     hit = hit_;
@@ -54,8 +63,8 @@ void VehicleWheel::Release() {
     ground_body_.reset();
 }
 
-void VehicleWheel::Suspend(Rigidbody& body, const CarFrame& car, int roadLayer, float dt) {
-    car_ = &body.transform();
+void VehicleWheel::Suspend(PhysicsWorld& world, Rigidbody& body, const CarFrame& car, int roadLayer, float dt) {
+    if (car_.get() != &body.transform()) car_ = &body.transform();
     const Vector3 up = car.up;
     const Vector3 top = transform().position();
     const float r = effectiveRadius();
@@ -66,7 +75,7 @@ void VehicleWheel::Suspend(Rigidbody& body, const CarFrame& car, int roadLayer, 
     filter.triggers = QueryTriggerInteraction::Ignore;
     filter.ignoreBody = &body;
     RaycastHit ground;
-    if (!PhysicsWorld::Get().Raycast(Ray(top, -up), suspensionDistance + r, filter, ground)) {
+    if (!world.Raycast(Ray(top, -up), suspensionDistance + r, filter, ground)) {
         Release();
         return;
     }
@@ -84,7 +93,7 @@ void VehicleWheel::Suspend(Rigidbody& body, const CarFrame& car, int roadLayer, 
     hit_.normal = ground.normal;
     hit_.force = load;
     hit_.collider = ground.collider;
-    ground_body_ = ground.rigidbody();
+    if (Rigidbody* under = ground.rigidbody(); ground_body_.get() != under) ground_body_ = under;
 }
 
 void VehicleWheel::Grip(Rigidbody& body, const CarFrame& car, float massShare, float dt) {
@@ -93,7 +102,7 @@ void VehicleWheel::Grip(Rigidbody& body, const CarFrame& car, float massShare, f
         return;
     }
     const Vector3 normal = hit_.normal;
-    const Vector3 heading = Quaternion::AngleAxis(steerAngle, car.up) * car.forward;
+    const Vector3 heading = steerAngle == 0 ? car.forward : Quaternion::AngleAxis(steerAngle, car.up) * car.forward;
     Vector3 forward = Vector3::ProjectOnPlane(heading, normal).Normalized();
     if (forward == Vector3::zero()) forward = car.forward;
     const Vector3 sideways = Vector3::Cross(normal, forward).Normalized();
@@ -166,12 +175,21 @@ void VehicleWheel::SpinFreely(float dt) {
     spin_angle_ = std::fmod(spin_angle_ + angular_velocity_ * dt * kRad2Deg, 360.0f);
 }
 
-void VehicleWheel::PlaceModel(const CarFrame& car) {
+void VehicleWheel::PlaceModel(const CarFrame& car, const Vector3& upInCar) {
     Transform* model = wheelModel.get();
     if (!model) return;
     const float length = suspension_length_ < 0 ? suspensionDistance : suspension_length_;
-    const Quaternion turn = Quaternion::AngleAxis(steerAngle, Vector3::up()) * Quaternion::AngleAxis(spin_angle_, Vector3::right());
-    model->SetPositionAndRotation(transform().position() - car.up * length, car.rotation * turn);
+    // Steered about the car's up axis, spun about the turned axle.
+    const Quaternion turn = Quaternion::Euler(spin_angle_, steerAngle, 0);
+    const Transform& holder = transform();
+    if (model->parent() == car.transform && holder.parent() == car.transform) {
+        // Both sit right below the car (as they do on every car we build): the model is placed in the
+        // car's own space, without the walks up the hierarchy a world pose costs.
+        model->SetLocalPosition(holder.localPosition() - upInCar * length);
+        model->SetLocalRotation(turn);
+    } else {
+        model->SetPositionAndRotation(holder.position() - car.up * length, car.rotation * turn);
+    }
 }
 
 }  // namespace engine::vehicle

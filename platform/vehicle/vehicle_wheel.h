@@ -13,6 +13,7 @@
 #include "platform/vehicle/wheel_hit.h"
 
 namespace engine {
+class PhysicsWorld;
 class Rigidbody;
 class Transform;
 }  // namespace engine
@@ -23,6 +24,9 @@ enum class WheelPosition { FrontLeft, FrontRight, RearLeft, RearRight };
 
 // The car's pose for one step, worked out once for all its wheels.
 struct CarFrame {
+    static CarFrame Of(const Transform& car);
+
+    const Transform* transform = nullptr;  // the car's (its body's) transform
     Quaternion rotation;
     Vector3 up;
     Vector3 forward;
@@ -71,12 +75,13 @@ public:
 
     // Stepped by the car: first every wheel finds its ground and pushes the suspension, then every
     // grounded wheel grips with its share of the car's mass.
-    void Suspend(Rigidbody& body, const CarFrame& car, int roadLayer, float dt);
+    void Suspend(PhysicsWorld& world, Rigidbody& body, const CarFrame& car, int roadLayer, float dt);
     void Grip(Rigidbody& body, const CarFrame& car, float massShare, float dt);
     // Nothing under it: no contact, no load.
     void Release();
     // Moves the visible model to the tyre, turned by steering and spin; the car calls it every frame.
-    void PlaceModel(const CarFrame& car);
+    // upInCar: the car's up axis in the car's own space, scale included.
+    void PlaceModel(const CarFrame& car, const Vector3& upInCar);
 
     // Lifecycle.
     void OnEnable() override;

@@ -231,18 +231,44 @@ TEST_F(VehicleTest, DeflatedTyreSitsLowerAndInflatesBack) {
     EXPECT_NEAR(wheel->center().y, height, 0.01f);
 }
 
-TEST_F(VehicleTest, WheelModelFollowsItsTyre) {
+// Where the wheel models sit in the hierarchy: below the car beside their wheels (placed in the car's
+// own space), on a scaled car, or outside the car altogether (placed by world pose).
+struct ModelPlacementCase {
+    const char* name;
+    Vector3 carScale;
+    bool modelsOutsideTheCar;
+};
+
+class WheelModelTest : public VehicleTest, public testing::WithParamInterface<ModelPlacementCase> {};
+
+TEST_P(WheelModelTest, ModelFollowsItsTyreTurnedBySteering) {
     Ground();
     CarController* car = Car();
+    car->transform().SetLocalScale(GetParam().carScale);
+    if (GetParam().modelsOutsideTheCar) {
+        engine::Transform& holder = engine::GameObject::Create("Wheels")->transform();
+        for (const auto& wheel : car->wheels()) wheel->wheelModel->SetParent(&holder);
+    }
     Script(*car, InputScript().Then(3, Gas(0.5f)));
     Seconds(3);
     for (const auto& wheel : car->wheels()) {
-        EXPECT_NEAR(Vector3::Distance(wheel->wheelModel->position(), wheel->center()), 0, 1e-4f);
+        const engine::Transform& model = *wheel->wheelModel;
+        EXPECT_NEAR(Vector3::Distance(model.position(), wheel->center()), 0, 1e-4f) << wheel->gameObject().name();
+        // The spin axis is the car's right turned by the steering.
+        const Vector3 axis = car->transform().rotation() * Quaternion::AngleAxis(wheel->steerAngle, Vector3::up()) *
+                             Vector3::right();
+        EXPECT_NEAR(Vector3::Distance(model.right(), axis), 0, 1e-4f) << wheel->gameObject().name();
         EXPECT_GT(std::fabs(wheel->rpm), 100);
     }
     const auto* front = car->Wheel(engine::vehicle::WheelPosition::FrontRight);
     EXPECT_GT(front->steerAngle, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(Placements, WheelModelTest,
+                         testing::Values(ModelPlacementCase{"BelowTheCar", {1, 1, 1}, false},
+                                         ModelPlacementCase{"OnAScaledCar", {1, 1.25f, 1}, false},
+                                         ModelPlacementCase{"OutsideTheCar", {1, 1, 1}, true}),
+                         [](const testing::TestParamInfo<ModelPlacementCase>& info) { return info.param.name; });
 
 // Two runs of the same scripted drive, each in a fresh engine, pass through the same positions.
 TEST(VehicleDeterminism, SameScriptedDriveSamePositions) {

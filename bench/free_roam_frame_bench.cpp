@@ -1,0 +1,147 @@
+// One whole frame of free roam on the real content: the player's car driving on the "Dock" scene's
+// road, its chase camera and the free-look camera rig, the effects, the flow singleton and the
+// session's user interface, booted as the game executable boots them (the content registered, the
+// "Loading" scene first, the home screen, then off to free roam). A frame is 1/60 s of game time, so
+// it is set against the 16.7 ms a frame may take at 60 frames a second; the run prints that share.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "app/session_ui.h"
+#include "bench/median_reporter.h"
+#include "content/content.h"
+#include "gameplay/flow/game_manager.h"
+#include "platform/core/application.h"
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/prefs.h"
+#include "platform/core/scene.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_manager.h"
+
+namespace {
+
+namespace Q = QuavGame::Ultilities;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kFrameBudgetMicroseconds = 1e6 / 60.0;
+constexpr float kLongestBootSeconds = 60;
+constexpr float kSettleSeconds = 2;
+constexpr float kCruiseSpeed = 20;  // km/h: slow enough for a full-lock circle to stay on the road
+
+// The data folder of one run: made, given to the application before the engine starts, removed
+// afterwards.
+class DataFolder {
+public:
+    DataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "free-roam-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder in " + pattern);
+        path_ = pattern;
+        engine::Application::Settings settings;
+        settings.data_dir = path_;
+        engine::Application::Configure(settings);
+    }
+    ~DataFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The engine's log lines are dropped while a session runs (the game writes them to a file).
+class QuietLog {
+public:
+    QuietLog() : previous_(engine::Log::SetSink([](const engine::LogLine&) {})) {}
+    ~QuietLog() { engine::Log::SetSink(std::move(previous_)); }
+
+private:
+    engine::LogSink previous_;
+};
+
+class FreeRoamSession {
+public:
+    FreeRoamSession() {
+        engine::Prefs::UseMemory();
+        content::Register();
+        ui_ = app::SessionUi::Create();
+        engine::SceneManager::LoadSceneAsync(0);
+        if (!RunUntil([this] { return ui_->canvasHome() != nullptr; })) {
+            error_ = "the home screen never came up";
+            return;
+        }
+        Q::GameManager::Instance()->ToGame(true);
+        if (!RunUntil([this] { return car() && ui_->canvasGame() && !Q::GameManager::Instance()->isLoading; })) {
+            error_ = "free roam never started";
+            return;
+        }
+        RunFor(kSettleSeconds);
+        gas_ = ui_->Pedal(engine::vehicle::PedalKind::Gas);
+        if (engine::vehicle::UIPedal* steer = ui_->Pedal(engine::vehicle::PedalKind::SteerRight)) steer->OnPointerDown();
+        RunFor(kSettleSeconds);
+    }
+
+    const std::string& error() const { return error_; }
+    engine::vehicle::CarController* car() const {
+        return engine::vehicle::VehicleManager::Get().activePlayerVehicle();
+    }
+    // Round and round on the road at full right lock, the gas held below the cruising speed.
+    void Frame() {
+        if (engine::vehicle::UIPedal* gas = gas_.get()) gas->pressing = car() && car()->speed < kCruiseSpeed;
+        engine_.Tick(kFrame);
+    }
+
+private:
+    bool RunUntil(const std::function<bool()>& done) {
+        for (float t = 0; t < kLongestBootSeconds; t += kFrame) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+    void RunFor(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame) Frame();
+    }
+
+    DataFolder data_;
+    QuietLog quiet_;
+    engine::Engine engine_;
+    app::SessionUi* ui_ = nullptr;
+    engine::Ref<engine::vehicle::UIPedal> gas_;
+    std::string error_;
+};
+
+void FreeRoamFrame(benchmark::State& state) {
+    FreeRoamSession session;
+    if (!session.error().empty()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    for (auto _ : state) session.Frame();
+    state.counters["car_speed_kmh"] = session.car() ? session.car()->speed : 0;
+}
+BENCHMARK(FreeRoamFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The median frame as a share of the frame budget.
+void PrintShareOfBudget(const bench_support::Medians& medians) {
+    const auto frame = medians.find("FreeRoamFrame");
+    if (frame == medians.end()) return;
+    std::printf("median frame / 16.7 ms frame budget: %.4f (%.2f %%)\n", frame->second / kFrameBudgetMicroseconds,
+                100 * frame->second / kFrameBudgetMicroseconds);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    bench_support::MedianReporter reporter(PrintShareOfBudget);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A console reporter that prints the runs as usual, keeps each benchmark's median (in the unit it is
+// reported in, by function name) and at the end prints a summary made from them: the ratio to a
+// baseline of the same run, or a share of a budget.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench_support {
+
+using Medians = std::map<std::string, double>;
+
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    explicit MedianReporter(std::function<void(const Medians&)> summary) : summary_(std::move(summary)) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        summary_(medians_);
+    }
+
+private:
+    std::function<void(const Medians&)> summary_;
+    Medians medians_;
+};
+
+}  // namespace bench_support
