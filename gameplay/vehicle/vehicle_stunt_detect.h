@@ -140,6 +140,8 @@ private:
     void Report(ICanvasGame& hud, const StuntString& line, bool queue);
     void StartFinish();
     void StartFailed();
+    // A jump level's container the car passes for the first time: shown, sounded and counted.
+    void PassContainer(const engine::GameObject& volume);
     engine::Routine IClimbPrize();
     // The boost ends `after` seconds from now (at once for 0), then cools down.
     engine::Routine INitroEnd(float after);
