@@ -47,6 +47,7 @@ public:
     void BlockCanvas(bool) override {}
     void ShowStunt(const QuavGame::Ultilities::StuntString& stunt) override;
     void ShowDriftStunt(const QuavGame::Ultilities::StuntString&) override {}
+    void ShowTextAnim(int) override {}
     void ShowFinish() override;
     void ShowFailed() override;
     void UpdateTextTotalDistance(float) override {}

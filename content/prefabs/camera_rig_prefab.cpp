@@ -1,13 +1,16 @@
 // The free-look rig that follows the player's car: three orbits, and an animator whose states are the
 // lens's field of view: "ZoomOut" 40 (standing), "ZoomIn" 50 (driving) and "Nitro" 60 (the boost's
-// wide look, which eases back to "ZoomIn" after the 3 s boost).
+// wide look, which eases back to "ZoomIn" after the 3 s boost). Under it rides the vehicle package's
+// chase camera with the game's zoom triggers, the second source of zooms beside the car's own check.
 #include <memory>
 
 #include "content/prefabs/prefabs.h"
+#include "gameplay/vehicle/chase_camera_zoom.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
+#include "platform/vehicle/chase_camera.h"
 #include "platform/world/free_look_camera.h"
 
 namespace content {
@@ -39,6 +42,9 @@ engine::GameObject* BuildCameraRig(engine::Transform* parent) {
     camera->recenterToTargetHeading.enabled = true;
     camera->lens.fieldOfView = 40;
     rig->AddComponent<engine::Animator>()->SetController(ZoomController());
+    engine::GameObject* chase = engine::GameObject::Create("VehicleCamera", &rig->transform());
+    chase->AddComponent<engine::vehicle::ChaseCamera>();
+    chase->AddComponent<QuavGame::Ultilities::ChaseCameraZoom>();
     return rig;
 }
 

@@ -60,7 +60,7 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
 
         auto* effects = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
         tables->effects.ApplyTo(*effects);
-        SceneManagers(*tables);
+        VehicleCatalogue(*tables);
     });
 }
 

@@ -35,7 +35,7 @@ void RegisterHomeScene(std::shared_ptr<const Tables> tables) {
         Slab("GarageFloor", {0, -0.5f, 0}, {30, 1, 30}, 0);
         engine::GameObject* spot = engine::GameObject::Create("VehicleSpawnPoint");
         engine::GameObject::Create("HomeSceneData")->AddComponent<GarageController>()->spawnPoint = &spot->transform();
-        SceneManagers(*tables);
+        VehicleCatalogue(*tables);
     });
 }
 

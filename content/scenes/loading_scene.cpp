@@ -18,7 +18,8 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
-        SceneManagers(*tables);
+        SoundService(*tables);
+        VehicleCatalogue(*tables);
         engine::GameObject::Create("StartupSequence")->AddComponent<QuavGame::Ultilities::StartupSequence>();
     });
 }

@@ -35,9 +35,12 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
     return box;
 }
 
-void SceneManagers(const Tables& tables) {
+void SoundService(const Tables& tables) {
     auto* sound = engine::GameObject::Create("SoundManager")->AddComponent<QuavGame::Ultilities::SoundManager>();
     tables.sound.ApplyTo(*sound);
+}
+
+void VehicleCatalogue(const Tables& tables) {
     auto* catalogue = engine::GameObject::Create("VehicleData")->AddComponent<QuavGame::Ultilities::DataManager>();
     tables.catalogue.ApplyTo(*catalogue);
 }

@@ -24,7 +24,9 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
                           int layer, const engine::Quaternion& rotation = {});
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size);
-// The scene's own sound service and vehicle catalogue, filled from the tables.
-void SceneManagers(const Tables& tables);
+// The game's one sound service, built by the first scene; it survives scene loads.
+void SoundService(const Tables& tables);
+// The scene's own vehicle catalogue, filled from the tables.
+void VehicleCatalogue(const Tables& tables);
 
 }  // namespace content

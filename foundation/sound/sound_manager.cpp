@@ -22,6 +22,8 @@ constexpr float kSliderFloor = -45;
 
 void SoundManager::Awake() {
     Singleton<SoundManager>::Awake();
+    // One service for the whole run: the music chain and the pooled sources outlive scene loads.
+    engine::DontDestroyOnLoad(&gameObject());
     for (const SoundData& row : listSound) {
         const SoundName key = Base::EnumParse<SoundName>(row.soundName).value_or(SoundName::None);
         if (!dicSound.emplace(key, row).second) {

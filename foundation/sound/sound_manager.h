@@ -2,7 +2,8 @@
 // The game's sound service. Plays named effects from the effect table and free clips, in 2D or at a
 // 3D position, on pooled audio objects routed to the effects or the music channel of the mixer; keeps
 // the player's two volumes as decibels in the stored settings; mutes and unmutes the channels with
-// fades; runs the background-music chain (random tracks with cross-fades).
+// fades; runs the background-music chain (random tracks with cross-fades). It survives scene loads,
+// so the chain started at the first home arrival plays on through every later scene.
 //
 // Every play returns a handle naming that play. A sound is released exactly once: stopping it,
 // fading it out or its clip ending all release through the handle, and a release for a play that is

@@ -27,6 +27,8 @@ public:
     virtual void ShowStunt(const StuntString& stunt) = 0;
     // The live drift display while a drift lasts.
     virtual void ShowDriftStunt(const StuntString& stunt) = 0;
+    // The jump level's count of containers passed.
+    virtual void ShowTextAnim(int count) = 0;
     virtual void ShowFinish() = 0;
     virtual void ShowFailed() = 0;
     virtual void UpdateTextTotalDistance(float km) = 0;

@@ -37,6 +37,8 @@ public:
     static constexpr float kNitroPush = 17500;
     static constexpr float kNitroSeconds = 3;
     static constexpr float kNitroCooldown = 19;
+    // Least dot product of the car's up with world up for a landing on the wheels (60 degrees).
+    static constexpr float kUprightLanding = 0.5f;
 
     engine::Ref<engine::Rigidbody> rb;
     // Only z (roll) acts; the zero vector switches flip control off.
@@ -141,12 +143,18 @@ private:
     void Report(ICanvasGame& hud, const StuntString& line, bool queue);
     void StartFinish();
     void StartFailed();
+    // A jump level's container the car passes for the first time: shown, sounded and counted.
+    void PassContainer(const engine::GameObject& volume);
     engine::Routine IClimbPrize();
     // The boost ends `after` seconds from now (at once for 0), then cools down.
     engine::Routine INitroEnd(float after);
     void CheckJumpLevelLanding();
     void UpdateShadow();
     bool ActiveCarGrounded() const;
+    // A flight ends at the car's first touch of the ground, wheels or body.
+    bool InFlight() const;
+    // Out of a flight on its wheels, not on its roof or a side: only such a landing pays its stunts.
+    bool LandedOnWheels() const;
     float Speed() const;
 };
 

@@ -235,6 +235,47 @@ TEST_F(DataLoadTest, SaveOnlyRelinksTheRecordsAndNeedsALoadedManager) {
     EXPECT_FALSE(std::filesystem::exists(DataFile())) << "nothing is written to disk";
 }
 
+TEST_F(DataLoadTest, PauseAndQuitRelinkTheRecordsAndLeaveTheDataFileAsItIs) {
+    WriteDataFile(Base::BinaryCodec<GameData>::ToGraph(StoredRecord()));
+    const auto stored = engine::ReadFile(DataFile());
+    ASSERT_TRUE(stored);
+    LoadingManagers managers = LoadFromContent();
+    ASSERT_TRUE(DataManager::IsLoaded);
+    // Swaps in a new player record and tells whether the notification linked it into the data.
+    auto relinks = [](const std::function<void()>& notify) {
+        auto replacement = std::make_shared<UserData>();
+        DataManager::UserData = replacement;
+        notify();
+        return DataManager::GameData->userData == replacement;
+    };
+
+    managers.data->saveOnPause = false;
+    EXPECT_FALSE(relinks([this] { world().SetPaused(true); }));
+    world().SetPaused(false);
+    managers.data->saveOnPause = true;
+    EXPECT_FALSE(relinks([this] { world().SetPaused(false); })) << "only going into the pause saves";
+    EXPECT_TRUE(relinks([this] { world().SetPaused(true); }));
+    managers.data->saveOnQuit = false;
+    EXPECT_TRUE(relinks([this] { world().Quit(); })) << "the quit save happens in any case";
+
+    const auto after = engine::ReadFile(DataFile());
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, *stored) << "the data file is read only";
+}
+
+TEST_F(DataLoadTest, ResetDeletesEveryStoredSettingAndTheDataFile) {
+    WriteDataFile(Base::BinaryCodec<GameData>::ToGraph(StoredRecord()));
+    LoadingManagers managers = LoadFromContent();
+    engine::Prefs::SetInt("Money", 500);
+    engine::LogCapture capture;
+    managers.data->ResetData();
+    EXPECT_FALSE(std::filesystem::exists(DataFile()));
+    EXPECT_FALSE(engine::Prefs::HasKey("Money"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Info, "ResetData DONE!"));
+    managers.data->ResetData();  // nothing left to delete
+    EXPECT_EQ(capture.Count(engine::LogLevel::Exception), 0u);
+}
+
 TEST_F(DataLoadTest, IsForceUpdateComparesTheForcedVersionWithTheAppVersion) {
     struct Case {
         bool inAppUpdate;

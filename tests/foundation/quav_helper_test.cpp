@@ -215,6 +215,18 @@ TEST_F(SingletonTest, TheFirstOfTwoManagersIsRegisteredAndBothStay) {
     EXPECT_FALSE(second->IsDestroying());
 }
 
+TEST_F(SingletonTest, AManagerOnAnInactiveObjectIsSkippedAndAFreshOneMade) {
+    engine::GameObject* sleeping = engine::GameObject::Create("Sleeping");
+    sleeping->SetActive(false);
+    auto* inactive = sleeping->AddComponent<TestManager>();
+    TestManager* found = TestManager::Instance();
+    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, inactive);
+    EXPECT_EQ(found->gameObject().name(), "QuavGame.Ultilities.TestManager");
+    sleeping->SetActive(true);  // waking later does not take over the registration
+    EXPECT_EQ(TestManager::Instance(), found);
+}
+
 TEST_F(SingletonTest, AfterTheManagerIsDestroyedAnotherIsFoundOrMade) {
     auto* first = engine::GameObject::Create("First")->AddComponent<TestManager>();
     auto* other = engine::GameObject::Create("Other")->AddComponent<TestManager>();

@@ -25,14 +25,29 @@ TEST_F(ArrivalTest, TheHomeArrivalWithoutBackgroundOpensTheHomeCanvasAtOnce) {
     EXPECT_EQ(ui->Count("ShowGarageHomeGUI"), 1);
 }
 
+// A level controller that counts its starts.
+class CountingLevel : public Q::GameModeBase {
+public:
+    int starts = 0;
+    void StartGameMode() override { ++starts; }
+};
+
 TEST_F(ArrivalTest, TheGameArrivalOpensTheHudAndStartsTheLevel) {
+    engine::SceneManager::Register("Level", 3, [](engine::Scene) {
+        engine::GameObject::Create("Level")->AddComponent<CountingLevel>();
+    });
     FakeUi* ui = FakeUi::Create(Q::GUITEMPLATE::Loading);
     Q::GameManager* flow = Flow();
     Load("Level");
+    auto* level = dynamic_cast<CountingLevel*>(flow->gameModeBase.get());
+    ASSERT_TRUE(level);
     flow->StartCoroutine(flow->IAfterLoadSceneGame());
-    Seconds(1.6f);
+    Seconds(1.45f);
+    EXPECT_EQ(level->starts, 0) << "not before the background has closed and the canvas opened";
+    Seconds(0.15f);
     EXPECT_EQ(ui->calls.back(), "ShowInitGameGUI true");
     EXPECT_EQ(ui->Count("CloseBackGround"), 1);
+    EXPECT_EQ(level->starts, 1);
 }
 
 TEST_F(ArrivalTest, TheStartUpLoadsHomeSpawnsTheGarageCarAndFinishesTheUiSetUp) {

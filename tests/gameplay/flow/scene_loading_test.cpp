@@ -59,6 +59,16 @@ TEST_F(SceneLoadingTest, ASingleLoadGoesThroughTheEmptyBackgroundSceneAndLeavesO
     EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"Dock"}));
 }
 
+TEST_F(SceneLoadingTest, ADebugBuildNamesTheBuildIndexOfTheSceneBeingLoaded) {
+    engine::LogCapture log;
+    Load("Level");
+#ifdef NDEBUG
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "Loading Scene"));
+#else
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "Loading Scene Level at Build Index 3"));
+#endif
+}
+
 TEST_F(SceneLoadingTest, EachSceneGetsItsControllerAndTheOthersReadAbsentOnceTheirSceneIsGone) {
     Q::GameManager* flow = Flow();
     bool foundBeforeContinuing = false;

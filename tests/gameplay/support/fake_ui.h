@@ -79,6 +79,7 @@ public:
     void BlockCanvas(bool canTouch) override { calls.push_back(canTouch ? "BlockCanvas true" : "BlockCanvas false"); }
     void ShowStunt(const Q::StuntString& stunt) override { shown.push_back(stunt); }
     void ShowDriftStunt(const Q::StuntString&) override { calls.push_back("ShowDriftStunt"); }
+    void ShowTextAnim(int count) override { calls.push_back("ShowTextAnim " + std::to_string(count)); }
     void ShowFinish() override { calls.push_back("ShowFinish"); }
     void ShowFailed() override { calls.push_back("ShowFailed"); }
     void UpdateTextTotalDistance(float) override {}

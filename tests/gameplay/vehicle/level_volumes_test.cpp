@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/effects/effect_manager.h"
+#include "gameplay/flow/container_check.h"
 #include "tests/gameplay/support/gameplay_world.h"
 
 namespace gameplay_test {
@@ -56,6 +57,43 @@ TEST_F(LevelVolumesTest, InAHitCountLevelAnyVolumeButTheWinFailsTheLevelEvenACon
     EXPECT_EQ(ui->Count("ShowFinish"), 0);  // decided already
     EXPECT_TRUE(Stunts(*car)->isShowingFailed);
 }
+
+// A trigger-hit jump level decides when the car, out of the start area, first touches the road: won
+// when it has passed more than one container, lost otherwise.
+struct JumpLanding {
+    std::vector<int> containers;  // numbers of the containers on the way, in order
+    int containerPass;
+    const char* decision;
+};
+
+class JumpLevelLandingTest : public LevelVolumesTest, public testing::WithParamInterface<JumpLanding> {};
+
+TEST_P(JumpLevelLandingTest, TheLandingDecidesByTheContainersPassed) {
+    Level(Q::GAMEMODE::JumpChalenge, Q::REQUIRETYPE::TriggerHit);
+    float z = 10;
+    std::vector<Q::ContainerCheck*> containers;
+    for (int id : GetParam().containers) {
+        engine::BoxCollider* volume = Trigger("Container", {0, 1, z}, {20, 4, 1});
+        containers.push_back(volume->gameObject().AddComponent<Q::ContainerCheck>());
+        containers.back()->id = id;
+        z += 10;
+    }
+    Trigger("TriggerOut", {0, 1, z}, {20, 4, 1});
+    Trigger("Container", {0, 1, z + 10}, {20, 4, 1})->gameObject().AddComponent<Q::ContainerCheck>()->id = 9;
+    CarController* car = DriveThrough();
+
+    EXPECT_EQ(Flow()->containerPass, GetParam().containerPass) << "a container after the decision counts for nothing";
+    for (Q::ContainerCheck* container : containers) EXPECT_TRUE(container->hasCheck);
+    for (int id : GetParam().containers) EXPECT_EQ(ui->Count("ShowTextAnim " + std::to_string(id)), 1);
+    EXPECT_EQ(ui->Count("ShowTextAnim 9"), 0);
+    EXPECT_EQ(ui->Count("ShowFinish") + ui->Count("ShowFailed"), 1);
+    EXPECT_EQ(ui->Count(GetParam().decision), 1);
+    EXPECT_TRUE(Stunts(*car)->hasShow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, JumpLevelLandingTest,
+                         testing::Values(JumpLanding{{1, 2}, 2, "ShowFinish"}, JumpLanding{{1}, 1, "ShowFailed"},
+                                         JumpLanding{{}, 0, "ShowFailed"}));
 
 TEST_F(LevelVolumesTest, OutsideAGameModeTheLevelVolumesDoNothing) {
     Level(Q::GAMEMODE::FreeRoam, Q::REQUIRETYPE::TriggerHit);

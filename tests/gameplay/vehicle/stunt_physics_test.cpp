@@ -99,5 +99,35 @@ TEST_F(StuntPhysicsTest, AMegaRampLevelQueuesItsFlipsAndIgnoresItsJumps) {
     EXPECT_EQ(Flow()->stuntStrings.front().stuntName, "BARREL ROLL");
 }
 
+// Steering in the air for less than a whole roll brings the car down on its side (0.7 s) or its roof
+// (0.8 s). That ends the flight: the slide that follows is no jump, and getting back onto the wheels
+// pays no roll.
+class CrashLandingTest : public StuntPhysicsTest, public testing::WithParamInterface<float> {};
+
+TEST_P(CrashLandingTest, AFlightEndingOnTheRoofOrASidePaysNothing) {
+    Ramp(90, 16, 16);
+    CarController* car = PlayerCar();
+    Drive(*car, InputScript().Then(7, Gas()).Then(GetParam(), Gas(1)).Then(4, {}).Then(6, {0, 0, 1, 0, 0}));
+    Q::VehicleStuntDetect* stunts = Stunts(*car);
+    Seconds(9);  // off the ramp at about 6.9 s, down at about 8.9 s
+    ASSERT_LT(car->transform().up().y, 0.5f) << "down on its roof or side";
+    ASSERT_TRUE(stunts->isVehicleGrounded);
+    float slid = 0, longestJump = 0;
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 before = car->transform().position();
+        Steps(1);
+        slid += Vector3::Distance(before, car->transform().position());
+        longestJump = std::max(longestJump, stunts->jumpDist);
+    }
+    EXPECT_GT(slid, 10);
+    EXPECT_EQ(longestJump, 0) << "sliding is no flight";
+    for (int i = 0; i < 600 && car->transform().up().y < 0.9f; ++i) Steps(1);
+    ASSERT_GT(car->transform().up().y, 0.9f) << "back on its wheels";
+    Seconds(1);
+    EXPECT_TRUE(ui->shown.empty()) << ui->shown.front().stuntName << " " << ui->shown.front().distance;
+}
+
+INSTANTIATE_TEST_SUITE_P(SideAndRoof, CrashLandingTest, testing::Values(0.7f, 0.8f));
+
 }  // namespace
 }  // namespace gameplay_test

@@ -1,9 +1,11 @@
 // The trigger volumes the car enters and the finish and fail decisions of the challenge levels.
 #include "foundation/core/quav_helper.h"
 #include "foundation/settings/game_datas.h"
+#include "foundation/sound/sound_manager.h"
 #include "gameplay/effects/effect_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
+#include "gameplay/flow/container_check.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
@@ -68,12 +70,22 @@ void VehicleStuntDetect::OnTriggerEnter(engine::Collider& other) {
         }
     }
     const bool decided = isShowingFinish || isShowingFailed;
+    if (volume.CompareTag("Container") && !decided && !hasShow) PassContainer(volume);
     if (volume.CompareTag("LevelFinish")) {
         if (!decided) StartFinish();
     } else if (volume.CompareTag("LevelOut")) {
         if (!decided) StartFailed();
     }
     if (volume.CompareTag("TriggerOut")) flow->isOutStartLevel = true;
+}
+
+void VehicleStuntDetect::PassContainer(const engine::GameObject& volume) {
+    auto* container = volume.GetComponent<ContainerCheck>();
+    if (!container || container->hasCheck) return;
+    if (ICanvasGame* hud = GameHud()) hud->ShowTextAnim(container->id);
+    SoundManager::Instance()->PlaySound(SoundName::PassJump, AudioSetting::Default, 1);
+    GameManager::Instance()->containerPass = container->id;
+    container->hasCheck = true;
 }
 
 engine::Routine VehicleStuntDetect::IClimbPrize() {

@@ -95,14 +95,18 @@ void VehicleStuntDetect::DetectDrift(ICanvasGame& hud) {
     driftDist = 0;
 }
 
+bool VehicleStuntDetect::InFlight() const { return !ActiveCarGrounded() && !isVehicleGrounded; }
+
+bool VehicleStuntDetect::LandedOnWheels() const { return ActiveCarGrounded() && upDot >= kUprightLanding; }
+
 void VehicleStuntDetect::DetectJump(ICanvasGame& hud) {
     const engine::Vector3 position = transform().position();
-    if (!ActiveCarGrounded()) {
+    if (InFlight()) {
         jumpDist = engine::Vector3::Distance(jumpStart, position);
         return;
     }
     jumpStart = position;
-    if (jumpDist != 0 && GUIManagerInstance() && jumpDist > kJumpReportAbove) {
+    if (LandedOnWheels() && jumpDist != 0 && GUIManagerInstance() && jumpDist > kJumpReportAbove) {
         const GAMEMODE mode = GameManager::Instance()->gameMode;
         if (mode != GAMEMODE::MegaStunt && mode != GAMEMODE::Highway)
             Report(hud, JumpLine(jumpDist), mode == GAMEMODE::JumpChalenge);
@@ -111,9 +115,10 @@ void VehicleStuntDetect::DetectJump(ICanvasGame& hud) {
 }
 
 void VehicleStuntDetect::DetectFlips(ICanvasGame& hud) {
-    if (ActiveCarGrounded()) {
+    if (!InFlight()) {
         const bool queue = QueuesStunts(GameManager::Instance()->gameMode);
-        for (const auto& stunt : doneStunts) Report(hud, FlipLine(*stunt), queue);
+        if (LandedOnWheels())
+            for (const auto& stunt : doneStunts) Report(hud, FlipLine(*stunt), queue);
         stunts.clear();
         doneStunts.clear();
         return;

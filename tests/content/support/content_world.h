@@ -1,0 +1,83 @@
+#pragma once
+// The game as the executable boots it: the real content registered on an engine with a virtual
+// clock, an in-memory store and a temporary data folder, the recording user interface of the gameplay
+// tests standing in for the canvases, and the first scene loaded. Helpers run the flow's own
+// transitions between the home scene and free roam.
+#include <functional>
+#include <string>
+
+#include "content/content.h"
+#include "foundation/sound/sound_manager.h"
+#include "gameplay/flow/game_manager.h"
+#include "platform/core/assets.h"
+#include "platform/core/prefs.h"
+#include "platform/core/scene.h"
+#include "platform/vehicle/vehicle_manager.h"
+#include "tests/gameplay/support/fake_ui.h"
+#include "tests/support/test_world.h"
+
+namespace content_test {
+
+namespace Q = QuavGame::Ultilities;
+using gameplay_test::FakeUi;
+
+class ContentWorld : public testing_support::TestWorld {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    ContentWorld() {
+        engine::Prefs::UseMemory();
+        content::Register();
+        ui = FakeUi::Create(Q::GUITEMPLATE::Loading);
+        engine::SceneManager::LoadSceneAsync(0);
+    }
+    ~ContentWorld() override { engine::Prefabs::Clear(); }
+
+    // Runs frames until `done` holds, `each` running after every frame; false when `seconds` of game
+    // time pass first.
+    bool RunUntil(const std::function<bool()>& done, float seconds, const std::function<void()>& each = {}) {
+        for (int frame = 0; frame * kFrame < seconds; ++frame) {
+            if (done()) return true;
+            Frames(1, kFrame);
+            if (each) each();
+        }
+        return done();
+    }
+
+    static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
+    static Q::GameManager* Flow() { return Q::GameManager::Instance(); }
+
+    // The start-up up to the home screen with the garage car.
+    bool Boot(const std::function<void()>& each = {}) {
+        return RunUntil([] { return Flow()->isInitGame && ActiveScene() == "Home"; }, 10, each);
+    }
+
+    // The drive button: off to free roam, until the car is on the road and the game canvas is up.
+    bool DriveOff(const std::function<void()>& each = {}) {
+        Flow()->ToGame(true);
+        return RunUntil([this] { return ActiveScene() == "Dock" && ArrivedOn(Q::GUITEMPLATE::Game); }, 10, each);
+    }
+
+    // The way back to the home scene as the flow's transitions take it: the music fades out behind
+    // the loading background, "Home" is loaded with its garage car and the home arrival runs.
+    bool BackHome(const std::function<void()>& each = {}) {
+        ui->calls.clear();
+        Q::SoundManager::Instance()->MuteMusic(true, true);
+        engine::Ref<Q::GameManager> flow(Flow());
+        flow->LoadHome([flow] {
+            if (flow) flow->StartCoroutine(flow->IAfterLoadSceneHome(false, false, true));
+        });
+        return RunUntil([this] { return ActiveScene() == "Home" && ArrivedOn(Q::GUITEMPLATE::Home); }, 10, each);
+    }
+
+    FakeUi* ui = nullptr;
+
+private:
+    // The canvas is up and the arrival has ended (the music is back at its stored level).
+    bool ArrivedOn(Q::GUITEMPLATE canvas) const {
+        return ui->current == canvas && engine::vehicle::VehicleManager::Get().activePlayerVehicle() &&
+               !Q::SoundManager::Instance()->isFading();
+    }
+};
+
+}  // namespace content_test
