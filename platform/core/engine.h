@@ -52,8 +52,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static Engine* Current();
+    static Engine& Get() {
+        if (!current_) ThrowNoEngine();
+        return *current_;
+    }
+    static Engine* Current() { return current_; }
 
     // One frame of dt real seconds.
     void Tick(float dt);
@@ -146,6 +149,7 @@ public:
     }
 
 private:
+    [[noreturn]] static void ThrowNoEngine();
     void AdvanceClocks(float dt);
     void RunStarts();
     void RunFixedSteps();
@@ -202,6 +206,7 @@ private:
     bool quit_requested_ = false;
     bool tearing_down_ = false;
     Engine* previous_ = nullptr;
+    static inline Engine* current_ = nullptr;
 };
 
 // Opens a construction scope for its lifetime (see Engine::BeginConstruction).
