@@ -98,6 +98,7 @@ public:
     Behaviour& runner();
 
     // Internals used by the object model.
+    void CountTagChange() { ++tag_changes_; }
     GameObject* NewGameObject(std::string name, Transform* parent);
     void OnComponentAttached(Component& component);
     void RequestDestroy(Object& object, float delay);
@@ -137,6 +138,8 @@ public:
     Event<Scene>& sceneUnloaded() { return scene_unloaded_; }
     Event<Scene, Scene>& activeSceneChanged() { return active_scene_changed_; }
     int busyAsyncOperations() const { return static_cast<int>(async_ops_.size()); }
+    // Grows whenever an object's tag changes, so answers that depend on tags know when to look again.
+    uint64_t tagChanges() const { return tag_changes_; }
 
     // Every live object in the fixed find order: loaded scenes in load order (the persistent scene
     // last), each hierarchy depth first.
@@ -205,6 +208,7 @@ private:
     bool focused_ = true;
     bool quit_requested_ = false;
     bool tearing_down_ = false;
+    uint64_t tag_changes_ = 0;
     Engine* previous_ = nullptr;
     static inline Engine* current_ = nullptr;
 };

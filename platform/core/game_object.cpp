@@ -45,6 +45,12 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
         }
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    Engine::Get().CountTagChange();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
     VisitDepthFirst(true, [layer](const GameObject& go) {
         const_cast<GameObject&>(go).layer_ = layer;
