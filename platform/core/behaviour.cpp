@@ -36,22 +36,22 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
                    "' is inactive!");
         return {};
     }
-    return Engine::Get().routines().Start(*this, std::move(routine));
+    return RoutineScheduler::Current().Start(*this, std::move(routine));
 }
 
 RoutineHandle Behaviour::StartCoroutine(std::function<Routine()> factory) {
     if (!gameObject().activeInHierarchy() || IsDestroying()) return StartCoroutine(Routine{});
     auto keep = std::make_shared<std::function<Routine()>>(std::move(factory));
-    return Engine::Get().routines().Start(*this, (*keep)(), keep);
+    return RoutineScheduler::Current().Start(*this, (*keep)(), keep);
 }
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) {
     RoutineState* state = LiveRoutine(handle.id());
-    if (state && state->owner == this) Engine::Get().routines().Stop(*state);
+    if (state && state->owner == this) RoutineScheduler::Current().Stop(*state);
 }
 
 void Behaviour::StopAllCoroutines() {
-    Engine::Get().routines().StopAll(*this);
+    RoutineScheduler::Current().StopAll(*this);
 }
 
 void Behaviour::Invoke(const std::string& name, float delay, std::function<void()> fn) {

@@ -345,8 +345,8 @@ void Engine::DestroyNow(Object& object) {
         // Children first are gathered parent first; every behaviour is disabled, then told it is
         // destroyed, then the objects are deleted leaves first.
         std::vector<GameObject*> subtree;
-        go->VisitDepthFirst(true, [&](const GameObject& g) {
-            subtree.push_back(const_cast<GameObject*>(&g));
+        go->VisitDepthFirst(true, [&](GameObject& g) {
+            subtree.push_back(&g);
             return true;
         });
         std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());

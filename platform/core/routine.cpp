@@ -73,7 +73,7 @@ Routine::Handle HandleOf(RoutineState& state) {
 void WaitFor(Routine::Handle h, WaitKind kind) {
     RoutineState& s = StateOf(h);
     s.wait = kind;
-    Engine::Get().routines().Wait(s);
+    RoutineScheduler::Current().Wait(s);
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ Routine::~Routine() {
 void Routine::await_suspend(Handle outer) {
     RoutineState& parent = StateOf(outer);
     if (parent.stopped) return;  // it ends at this wait: the nested routine never runs
-    RoutineScheduler& scheduler = Engine::Get().routines();
+    RoutineScheduler& scheduler = RoutineScheduler::Current();
     parent.on.join = scheduler.Start(*parent.owner, std::move(*this)).id();
     parent.join_is_nested = true;
     parent.wait = WaitKind::Join;
@@ -167,6 +167,8 @@ Join OnceTask::Run() {
 }
 
 // --- scheduler ---
+
+RoutineScheduler& RoutineScheduler::Current() { return Engine::Get().routines(); }
 
 RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine, std::shared_ptr<void> keep_alive) {
     Routine::Handle handle = routine.Release();

@@ -10,6 +10,9 @@ namespace engine {
 struct Clock;
 
 struct RoutineScheduler {
+    // The scheduler of the running engine.
+    static RoutineScheduler& Current();
+
     // Takes a routine over and runs it up to its first wait. The handle is empty when it ended at once.
     RoutineHandle Start(Behaviour& owner, Routine routine, std::shared_ptr<void> keep_alive = {});
     // Registers the wait the running routine just asked for.

@@ -71,6 +71,19 @@ public:
     static Event<Scene, LoadSceneMode>& sceneLoaded();
     static Event<Scene>& sceneUnloaded();
     static Event<Scene, Scene>& activeSceneChanged();
+
+private:
+    friend class Scene;
+    struct PreparedLoad {
+        AsyncOperationPtr op;
+        std::function<bool(AsyncOperation&)> step;  // true when done
+    };
+    static SceneData* Find(int handle);
+    // Registered with a build index.
+    static bool Registered(const std::string& name);
+    static PreparedLoad PrepareLoad(const std::string& name, const std::string& requested, LoadSceneMode mode,
+                                    std::shared_ptr<int> loaded = {});
+    static AsyncOperationPtr StartLoad(const std::string& name, const std::string& requested, LoadSceneMode mode);
 };
 
 }  // namespace engine
