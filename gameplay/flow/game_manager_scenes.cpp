@@ -23,17 +23,6 @@
 
 namespace QuavGame::Ultilities {
 
-namespace {
-
-// The build index of a scene in the build, read from the registry: the scene is not loaded yet.
-[[maybe_unused]] int BuildIndexOf(const std::string& scenePath) {
-    const auto& registry = engine::Engine::Get().sceneRegistry();
-    auto it = registry.find(scenePath);
-    return it == registry.end() ? -1 : it->second.build_index;
-}
-
-}  // namespace
-
 void GameManager::LoadScene(const std::string& scenePath, std::function<void()> onDoneLoad,
                             engine::LoadSceneMode mode) {
     switch (mode) {
@@ -65,7 +54,8 @@ engine::Routine GameManager::LoadSceneInternal(std::string scenePath, std::funct
         co_return;
     }
 #ifndef NDEBUG
-    engine::Log::Info("Loading Scene " + scenePath + " at Build Index " + std::to_string(BuildIndexOf(scenePath)));
+    engine::Log::Info("Loading Scene " + scenePath + " at Build Index " +
+                      std::to_string(engine::SceneManager::BuildIndexOf(scenePath)));
 #endif
     const engine::Scene previous = engine::SceneManager::GetActiveScene();
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene(kLoadingBackgroundScene));

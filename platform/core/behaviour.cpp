@@ -12,7 +12,7 @@ namespace engine {
 
 Behaviour::~Behaviour() {
     if (Engine* e = Engine::Current()) {
-        for (auto& r : routines_) e->routines().Stop(*r);
+        e->routines().Forget(*this);
         e->ForgetBehaviour(*this);
     }
 }
@@ -36,26 +36,22 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
                    "' is inactive!");
         return {};
     }
-    auto state = Engine::Get().routines().Start(*this, std::move(routine));
-    return RoutineHandle(state);
+    return RoutineScheduler::Current().Start(*this, std::move(routine));
 }
 
 RoutineHandle Behaviour::StartCoroutine(std::function<Routine()> factory) {
     if (!gameObject().activeInHierarchy() || IsDestroying()) return StartCoroutine(Routine{});
     auto keep = std::make_shared<std::function<Routine()>>(std::move(factory));
-    auto state = Engine::Get().routines().Start(*this, (*keep)(), keep);
-    return RoutineHandle(state);
+    return RoutineScheduler::Current().Start(*this, (*keep)(), keep);
 }
 
 void Behaviour::StopCoroutine(const RoutineHandle& handle) {
-    auto state = handle.state();
-    if (state && state->owner == this) Engine::Get().routines().Stop(*state);
+    RoutineState* state = LiveRoutine(handle.id());
+    if (state && state->owner == this) RoutineScheduler::Current().Stop(*state);
 }
 
 void Behaviour::StopAllCoroutines() {
-    auto routines = routines_;  // stopping may not touch the list, but a copy keeps that obvious
-    for (auto& r : routines) Engine::Get().routines().Stop(*r);
-    routines_.clear();
+    RoutineScheduler::Current().StopAll(*this);
 }
 
 void Behaviour::Invoke(const std::string& name, float delay, std::function<void()> fn) {

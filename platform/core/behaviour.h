@@ -1,12 +1,14 @@
 #pragma once
 // A component with the engine's lifecycle: Awake, OnEnable, Start, the per-frame and per-step calls,
 // OnDisable, OnDestroy and the application notifications. Routines and delayed calls run on it.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/pooled_memory.h"
 #include "platform/core/routine.h"
 
 namespace engine {
@@ -17,6 +19,12 @@ class Collider;
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
+
+    // Behaviours come from their own pool: the engine walks them every frame.
+    static void* operator new(std::size_t size) { return PooledAllocate(MemoryPool::Behaviours, size); }
+    static void operator delete(void* behaviour, std::size_t size) noexcept {
+        PooledFree(MemoryPool::Behaviours, behaviour, size);
+    }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -67,7 +75,7 @@ protected:
 private:
     friend class GameObject;
     friend class Engine;
-    friend class RoutineScheduler;
+    friend struct RoutineScheduler;
 
     bool enabled_ = true;
     bool awoken_ = false;
@@ -75,7 +83,7 @@ private:
     bool enabled_called_ = false;  // OnEnable ran without a matching OnDisable
     bool start_pending_ = false;
     int list_slot_[4] = {-1, -1, -1, -1};  // slots in the engine's lists (active, update, fixed, late)
-    std::vector<std::shared_ptr<RoutineState>> routines_;
+    RoutineState* routines_ = nullptr;  // its running routines, newest first, linked through their states
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@
 namespace engine {
 
 namespace {
-Engine* g_current = nullptr;
 
 // Removes one entry, searching from the back: teardown and unloads remove the last roots first.
 template <class T>
@@ -39,8 +38,8 @@ void Guarded(const char* what, F&& f) {
 
 Engine::Engine()
     : routines_(std::make_unique<RoutineScheduler>()), invokes_(std::make_unique<InvokeScheduler>()),
-      previous_(g_current) {
-    g_current = this;
+      previous_(current_) {
+    current_ = this;
     SceneData* initial = NewScene("Untitled", -1);
     initial->loaded = true;
     active_scene_ = initial;
@@ -58,20 +57,16 @@ Engine::~Engine() {
                 break;
             }
     }
-    g_current = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::Get() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-Engine* Engine::Current() { return g_current; }
+void Engine::ThrowNoEngine() { throw std::logic_error("no engine is running"); }
 
 // --- the frame ---
 
 void Engine::Tick(float dt) {
     AdvanceClocks(dt);
+    routines_->BeginFrame();
     input_.BeginFrame();
     // By index: a service may create another service (on first use) while it runs.
     for (size_t i = 0; i < service_order_.size(); ++i) Guarded("input", [&] { service_order_[i]->OnInput(); });
@@ -350,8 +345,8 @@ void Engine::DestroyNow(Object& object) {
         // Children first are gathered parent first; every behaviour is disabled, then told it is
         // destroyed, then the objects are deleted leaves first.
         std::vector<GameObject*> subtree;
-        go->VisitDepthFirst(true, [&](const GameObject& g) {
-            subtree.push_back(const_cast<GameObject*>(&g));
+        go->VisitDepthFirst(true, [&](GameObject& g) {
+            subtree.push_back(&g);
             return true;
         });
         std::vector<Ref<GameObject>> refs(subtree.begin(), subtree.end());

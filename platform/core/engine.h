@@ -52,8 +52,11 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static Engine* Current();
+    static Engine& Get() {
+        if (!current_) ThrowNoEngine();
+        return *current_;
+    }
+    static Engine* Current() { return current_; }
 
     // One frame of dt real seconds.
     void Tick(float dt);
@@ -94,13 +97,42 @@ public:
     // The engine's own persistent runner for queued routines.
     Behaviour& runner();
 
-    // Internals used by the object model.
+    // Runs an asynchronous operation's step once per frame until it returns true, then completes it.
+    void TrackAsync(AsyncOperationPtr op, std::function<bool(AsyncOperation&)> step);
+    int busyAsyncOperations() const { return static_cast<int>(async_ops_.size()); }
+    // Grows whenever an object's tag changes, so answers that depend on tags know when to look again.
+    uint64_t tagChanges() const { return tag_changes_; }
+
+    // Every live object in the fixed find order: loaded scenes in load order (the persistent scene
+    // last), each hierarchy depth first.
+    template <class F> void ForEachRootObject(F&& f) const {
+        for (const auto& scene : scenes_)
+            if (scene->loaded && !scene->persistent)
+                for (GameObject* root : scene->roots) f(*root);
+        if (persistent_scene_)
+            for (GameObject* root : persistent_scene_->roots) f(*root);
+    }
+
+private:
+    friend class Behaviour;
+    friend class Component;
+    friend class ConstructionScope;
+    friend class GameObject;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Transform;
+    friend struct RoutineScheduler;
+    friend void Destroy(Object* object, float delay);
+    friend void DestroyImmediate(Object* object);
+    friend void DontDestroyOnLoad(GameObject* object);
+
+    // Internals of the object model, for its own classes only (the friends above).
+    void CountTagChange() { ++tag_changes_; }
     GameObject* NewGameObject(std::string name, Transform* parent);
     void OnComponentAttached(Component& component);
     void RequestDestroy(Object& object, float delay);
     void DestroyNow(Object& object);
     void MarkPersistent(GameObject& root);
-    void TrackAsync(AsyncOperationPtr op, std::function<bool(AsyncOperation&)> step);
     // OnEnable (after Awake when it has not run yet) and the per-frame lists; OnDisable and out of them.
     void ActivateBehaviour(Behaviour& b);
     void DeactivateBehaviour(Behaviour& b);
@@ -133,19 +165,8 @@ public:
     Event<Scene, LoadSceneMode>& sceneLoaded() { return scene_loaded_; }
     Event<Scene>& sceneUnloaded() { return scene_unloaded_; }
     Event<Scene, Scene>& activeSceneChanged() { return active_scene_changed_; }
-    int busyAsyncOperations() const { return static_cast<int>(async_ops_.size()); }
 
-    // Every live object in the fixed find order: loaded scenes in load order (the persistent scene
-    // last), each hierarchy depth first.
-    template <class F> void ForEachRootObject(F&& f) const {
-        for (const auto& scene : scenes_)
-            if (scene->loaded && !scene->persistent)
-                for (GameObject* root : scene->roots) f(*root);
-        if (persistent_scene_)
-            for (GameObject* root : persistent_scene_->roots) f(*root);
-    }
-
-private:
+    [[noreturn]] static void ThrowNoEngine();
     void AdvanceClocks(float dt);
     void RunStarts();
     void RunFixedSteps();
@@ -201,7 +222,9 @@ private:
     bool focused_ = true;
     bool quit_requested_ = false;
     bool tearing_down_ = false;
+    uint64_t tag_changes_ = 0;
     Engine* previous_ = nullptr;
+    static inline Engine* current_ = nullptr;
 };
 
 // Opens a construction scope for its lifetime (see Engine::BeginConstruction).

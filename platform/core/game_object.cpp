@@ -45,9 +45,15 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
         }
 }
 
+void GameObject::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    Engine::Get().CountTagChange();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
-    VisitDepthFirst(true, [layer](const GameObject& go) {
-        const_cast<GameObject&>(go).layer_ = layer;
+    VisitDepthFirst(true, [layer](GameObject& go) {
+        go.layer_ = layer;
         return true;
     });
 }
@@ -63,8 +69,8 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetSceneRecursively(SceneData* scene) {
-    VisitDepthFirst(true, [scene](const GameObject& go) {
-        const_cast<GameObject&>(go).scene_ = scene;
+    VisitDepthFirst(true, [scene](GameObject& go) {
+        go.scene_ = scene;
         return true;
     });
 }
@@ -121,9 +127,9 @@ GameObject* FindIn(const std::function<bool(const GameObject&)>& match) {
     GameObject* found = nullptr;
     Engine::Get().ForEachRootObject([&](GameObject& root) {
         if (found) return;
-        root.VisitDepthFirst(false, [&](const GameObject& go) {
+        root.VisitDepthFirst(false, [&](GameObject& go) {
             if (!match(go)) return true;
-            found = const_cast<GameObject*>(&go);
+            found = &go;
             return false;
         });
     });
@@ -154,8 +160,8 @@ GameObject* GameObject::FindWithTag(const std::string& tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& tag) {
     std::vector<GameObject*> out;
     Engine::Get().ForEachRootObject([&](GameObject& root) {
-        root.VisitDepthFirst(false, [&](const GameObject& go) {
-            if (go.tag() == tag) out.push_back(const_cast<GameObject*>(&go));
+        root.VisitDepthFirst(false, [&](GameObject& go) {
+            if (go.tag() == tag) out.push_back(&go);
             return true;
         });
     });

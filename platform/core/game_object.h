@@ -23,7 +23,7 @@ public:
 
     Transform& transform() const { return *transform_; }
     const std::string& tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(const std::string& tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void SetLayer(int layer) { layer_ = layer; }
@@ -101,7 +101,12 @@ public:
 
     // Visits this object and its descendants depth first (inactive ones only when asked) until the
     // visitor returns false.
-    template <class F> bool VisitDepthFirst(bool include_inactive, F&& visit) const;
+    template <class F> bool VisitDepthFirst(bool include_inactive, F&& visit) const {
+        return Visit(*this, include_inactive, visit);
+    }
+    template <class F> bool VisitDepthFirst(bool include_inactive, F&& visit) {
+        return Visit(*this, include_inactive, visit);
+    }
 
 private:
     friend class Engine;
@@ -114,6 +119,8 @@ private:
     void RefreshActiveInHierarchy();
     void SetSceneRecursively(SceneData* scene);
     void DestroyComponentNow(Component* component);
+    // Both forms of VisitDepthFirst: Self is GameObject or const GameObject.
+    template <class Self, class F> static bool Visit(Self& object, bool include_inactive, F& visit);
 
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -124,12 +131,12 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
 };
 
-template <class F>
-bool GameObject::VisitDepthFirst(bool include_inactive, F&& visit) const {
-    if (!include_inactive && !active_in_hierarchy_) return true;
-    if (!visit(*this)) return false;
-    for (Transform* child : transform_->children())
-        if (!child->gameObject().VisitDepthFirst(include_inactive, visit)) return false;
+template <class Self, class F>
+bool GameObject::Visit(Self& object, bool include_inactive, F& visit) {
+    if (!include_inactive && !object.active_in_hierarchy_) return true;
+    if (!visit(object)) return false;
+    for (Transform* child : object.transform_->children())
+        if (!Visit(static_cast<Self&>(child->gameObject()), include_inactive, visit)) return false;
     return true;
 }
 

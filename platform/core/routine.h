@@ -3,8 +3,11 @@
 // engine's frame: after a frame, after seconds of game or real time, when a condition holds, at the
 // fixed step, at the end of the frame, when a nested routine or an asynchronous operation is done.
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/core/object.h"
 
@@ -12,12 +15,52 @@ namespace engine {
 
 class Behaviour;
 class AsyncOperation;
-struct RoutineState;
+
+// Names one run of a routine: its slot in the table of running routines and the generation of the
+// slot's use. It reads as ended once that run is over, even after the slot serves another routine.
+struct RoutineId {
+    uint32_t slot = 0;
+    uint32_t generation = 0;  // 0 names no routine
+};
+
+// What a running routine waits for.
+enum class WaitKind : uint8_t { None, Frame, GameSeconds, RealSeconds, Until, While, Join, Async, FixedStep, EndOfFrame };
+
+// What the scheduler keeps of a running routine. It is the routine's promise, so it lives in the
+// coroutine frame and goes with it; it is kept small since every waiting routine is read each frame.
+struct RoutineState {
+    // Read on every frame; first, so they share a cache line with the frame's resume pointer.
+    WaitKind wait = WaitKind::None;
+    bool join_is_nested = false;  // the awaited routine runs on behalf of this one and stops with it
+    bool running = false;
+    bool stopped = false;
+    RoutineId id;  // generation 0 until the scheduler takes the routine over
+    // What the current wait reads; only the member of its kind is set. The predicate and the
+    // operation belong to the awaitable, which lives in the frame while the routine waits on it.
+    union {
+        double until_time;                       // GameSeconds, RealSeconds
+        const std::function<bool()>* predicate;  // Until, While
+        RoutineId join;                          // Join
+        const AsyncOperation* async;             // Async
+    } on{};
+    Behaviour* owner = nullptr;  // set when the scheduler takes the routine over; null once it is gone
+    // The owner's running routines, newest first.
+    RoutineState* owner_prev = nullptr;
+    RoutineState* owner_next = nullptr;
+    // What the routine's frame refers to but does not own (the closure of a lambda coroutine).
+    std::shared_ptr<void> keep_alive;
+};
+
+// The state of the routine an id names, or null once that run has ended.
+RoutineState* LiveRoutine(RoutineId id);
 
 class Routine {
 public:
-    struct promise_type {
-        RoutineState* state = nullptr;  // set when the scheduler takes the routine over
+    struct promise_type : RoutineState {
+        // Frames come from a pool shared by every routine, so starting and ending routines does not
+        // scatter them over the heap. Routines are made and freed on the main thread only.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -46,40 +89,17 @@ private:
     Handle handle_{};
 };
 
-// What a running routine waits for.
-enum class WaitKind { None, Frame, GameSeconds, RealSeconds, Until, While, Join, Async, FixedStep, EndOfFrame };
-
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    Routine::Handle handle{};
-    Behaviour* owner = nullptr;
-    bool running = false;
-    bool stopped = false;
-    bool finished = false;  // ran to its end, or was stopped
-    WaitKind wait = WaitKind::None;
-    int64_t since_frame = 0;
-    double until_time = 0;
-    std::function<bool()> predicate;
-    std::shared_ptr<RoutineState> join;       // routine awaited to its end
-    std::shared_ptr<RoutineState> nested;     // nested routine stopped along with this one
-    std::shared_ptr<AsyncOperation> async;
-    // What the routine's frame refers to but does not own (the closure of a lambda coroutine).
-    std::shared_ptr<void> keep_alive;
-};
-
 // Names a started routine so it can be stopped; empty when the routine ended at once.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineState> state) : state_(std::move(state)) {}
-    bool IsRunning() const {
-        auto s = state_.lock();
-        return s && !s->finished;
-    }
-    std::shared_ptr<RoutineState> state() const { return state_.lock(); }
+    explicit RoutineHandle(RoutineId id) : id_(id) {}
+    bool IsRunning() const { return LiveRoutine(id_) != nullptr; }
+    RoutineId id() const { return id_; }
     explicit operator bool() const { return IsRunning(); }
 
 private:
-    std::weak_ptr<RoutineState> state_;
+    RoutineId id_;
 };
 
 // Awaitables.
@@ -110,13 +130,13 @@ struct RealSeconds : WaitBase {
 struct Until : WaitBase {
     std::function<bool()> predicate;
     explicit Until(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(Routine::Handle h);
+    void await_suspend(Routine::Handle h) const;
 };
 // Resumes on the first frame (after this one) at which the predicate no longer holds.
 struct While : WaitBase {
     std::function<bool()> predicate;
     explicit While(std::function<bool()> p) : predicate(std::move(p)) {}
-    void await_suspend(Routine::Handle h);
+    void await_suspend(Routine::Handle h) const;
 };
 struct EndOfFrame : WaitBase {
     void await_suspend(Routine::Handle h) const;

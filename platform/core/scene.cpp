@@ -7,87 +7,90 @@
 
 namespace engine {
 
-namespace {
-
-SceneData* Find(int handle) {
+SceneData* SceneManager::Find(int handle) {
     if (handle == 0 || !Engine::Current()) return nullptr;
     for (auto& s : Engine::Get().scenes())
         if (s->handle == handle) return s.get();
     return nullptr;
 }
 
+namespace {
 const std::string& EmptyName() {
     static const std::string empty;
     return empty;
 }
+}  // namespace
 
-const Engine::SceneEntry* EntryByName(const std::string& name) {
+bool SceneManager::Registered(const std::string& name) {
     auto& registry = Engine::Get().sceneRegistry();
     auto it = registry.find(name);
-    return it == registry.end() ? nullptr : &it->second;
+    return it != registry.end() && it->second.build_index >= 0;
 }
 
-// Loads over three frames: progress, then the swap (unload of the others, build, activation, the
-// loaded notification), then completion callbacks.
-AsyncOperationPtr StartLoad(const Engine::SceneEntry* entry, std::string requested, LoadSceneMode mode) {
+// The steps of one load, run once per frame by the asynchronous load and all at once by the
+// synchronous one: progress, more progress, then the swap (unload of the others in single mode, the
+// build, activation, the loaded notification). `loaded` receives the new scene's handle.
+SceneManager::PreparedLoad SceneManager::PrepareLoad(const std::string& name, const std::string& requested,
+                                                     LoadSceneMode mode, std::shared_ptr<int> loaded) {
     auto op = std::make_shared<AsyncOperation>();
-    Engine& engine = Engine::Get();
-    if (!entry || entry->build_index < 0) {
+    if (!Registered(name)) {
         std::string error = "Scene '" + requested +
                             "' couldn't be loaded because it has not been added to the build settings";
         Log::Error(error);
-        engine.TrackAsync(op, [error](AsyncOperation& o) {
-            o.Fail(error);
-            return true;
-        });
-        return op;
+        return {op, [error](AsyncOperation& o) {
+                    o.Fail(error);
+                    return true;
+                }};
     }
     auto stage = std::make_shared<int>(0);
-    Engine::SceneEntry copy = *entry;
-    engine.TrackAsync(op, [stage, copy, mode](AsyncOperation& o) {
-        Engine& e = Engine::Get();
-        switch ((*stage)++) {
-            case 0: o.SetProgress(0.45f); return false;
-            case 1: o.SetProgress(0.9f); return false;
-            default: break;
-        }
-        if (mode == LoadSceneMode::Single) {
-            std::vector<SceneData*> others;
-            for (auto& s : e.scenes())
-                if (s->loaded && !s->persistent) others.push_back(s.get());
-            for (SceneData* s : others) e.UnloadSceneNow(*s);
-        }
-        SceneData* scene = e.NewScene(copy.name, copy.build_index);
-        e.BuildScene(*scene, copy.builder);
-        if (mode == LoadSceneMode::Single || !e.activeScene()) e.SetActiveSceneData(scene);
-        o.SetProgress(1.0f);
-        e.sceneLoaded().Invoke(Scene(scene->handle), mode);
-        return true;
-    });
-    return op;
+    return {op, [stage, copy = Engine::Get().sceneRegistry().at(name), mode, loaded](AsyncOperation& o) {
+                Engine& e = Engine::Get();
+                switch ((*stage)++) {
+                    case 0: o.SetProgress(0.45f); return false;
+                    case 1: o.SetProgress(0.9f); return false;
+                    default: break;
+                }
+                if (mode == LoadSceneMode::Single) {
+                    std::vector<SceneData*> others;
+                    for (auto& s : e.scenes())
+                        if (s->loaded && !s->persistent) others.push_back(s.get());
+                    for (SceneData* s : others) e.UnloadSceneNow(*s);
+                }
+                SceneData* scene = e.NewScene(copy.name, copy.build_index);
+                e.BuildScene(*scene, copy.builder);
+                if (mode == LoadSceneMode::Single || !e.activeScene()) e.SetActiveSceneData(scene);
+                o.SetProgress(1.0f);
+                if (loaded) *loaded = scene->handle;
+                e.sceneLoaded().Invoke(Scene(scene->handle), mode);
+                return true;
+            }};
 }
 
-}  // namespace
+AsyncOperationPtr SceneManager::StartLoad(const std::string& name, const std::string& requested, LoadSceneMode mode) {
+    PreparedLoad load = PrepareLoad(name, requested, mode);
+    Engine::Get().TrackAsync(load.op, std::move(load.step));
+    return load.op;
+}
 
-bool Scene::IsValid() const { return Find(handle_) != nullptr; }
+bool Scene::IsValid() const { return SceneManager::Find(handle_) != nullptr; }
 const std::string& Scene::name() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = SceneManager::Find(handle_);
     return s ? s->name : EmptyName();
 }
 int Scene::buildIndex() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = SceneManager::Find(handle_);
     return s ? s->build_index : -1;
 }
 bool Scene::isLoaded() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = SceneManager::Find(handle_);
     return s && s->loaded;
 }
 int Scene::rootCount() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = SceneManager::Find(handle_);
     return s ? static_cast<int>(s->roots.size()) : 0;
 }
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
-    SceneData* s = Find(handle_);
+    SceneData* s = SceneManager::Find(handle_);
     return s ? s->roots : std::vector<GameObject*>{};
 }
 
@@ -96,8 +99,7 @@ void SceneManager::Register(const std::string& name, int build_index, SceneBuild
 }
 
 bool SceneManager::IsInBuild(const std::string& name) {
-    const auto* entry = EntryByName(name);
-    return entry && entry->build_index >= 0;
+    return Registered(name);
 }
 
 std::string SceneManager::NameOfBuildIndex(int build_index) {
@@ -106,13 +108,19 @@ std::string SceneManager::NameOfBuildIndex(int build_index) {
     return {};
 }
 
+int SceneManager::BuildIndexOf(const std::string& name) {
+    const auto& registry = Engine::Get().sceneRegistry();
+    auto it = registry.find(name);
+    return it == registry.end() ? -1 : it->second.build_index;
+}
+
 int SceneManager::sceneCountInBuildSettings() {
     return static_cast<int>(std::count_if(Engine::Get().sceneRegistry().begin(), Engine::Get().sceneRegistry().end(),
                                           [](const auto& kv) { return kv.second.build_index >= 0; }));
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    return StartLoad(EntryByName(name), name, mode);
+    return StartLoad(name, name, mode);
 }
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(int build_index, LoadSceneMode mode) {
@@ -120,29 +128,16 @@ AsyncOperationPtr SceneManager::LoadSceneAsync(int build_index, LoadSceneMode mo
     // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
-    return StartLoad(name.empty() ? nullptr : EntryByName(name), "#" + std::to_string(build_index), mode);
+    return StartLoad(name, "#" + std::to_string(build_index), mode);
 #pragma GCC diagnostic pop
 }
 
 Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
-    const auto* entry = EntryByName(name);
-    if (!entry || entry->build_index < 0) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
-        return {};
+    auto loaded = std::make_shared<int>(0);
+    PreparedLoad load = PrepareLoad(name, name, mode, loaded);
+    while (!load.step(*load.op)) {
     }
-    Engine& e = Engine::Get();
-    Engine::SceneEntry copy = *entry;
-    if (mode == LoadSceneMode::Single) {
-        std::vector<SceneData*> others;
-        for (auto& s : e.scenes())
-            if (s->loaded && !s->persistent) others.push_back(s.get());
-        for (SceneData* s : others) e.UnloadSceneNow(*s);
-    }
-    SceneData* scene = e.NewScene(copy.name, copy.build_index);
-    e.BuildScene(*scene, copy.builder);
-    if (mode == LoadSceneMode::Single || !e.activeScene()) e.SetActiveSceneData(scene);
-    e.sceneLoaded().Invoke(Scene(scene->handle), mode);
-    return Scene(scene->handle);
+    return Scene(*loaded);
 }
 
 AsyncOperationPtr SceneManager::UnloadSceneAsync(Scene scene) {

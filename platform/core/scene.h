@@ -51,6 +51,8 @@ public:
     static void Register(const std::string& name, int build_index, SceneBuilder builder);
     static bool IsInBuild(const std::string& name);
     static std::string NameOfBuildIndex(int build_index);
+    // The build index a registered scene is loaded under, loaded or not; -1 when it has none.
+    static int BuildIndexOf(const std::string& name);
     static int sceneCountInBuildSettings();
 
     static AsyncOperationPtr LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -71,6 +73,19 @@ public:
     static Event<Scene, LoadSceneMode>& sceneLoaded();
     static Event<Scene>& sceneUnloaded();
     static Event<Scene, Scene>& activeSceneChanged();
+
+private:
+    friend class Scene;
+    struct PreparedLoad {
+        AsyncOperationPtr op;
+        std::function<bool(AsyncOperation&)> step;  // true when done
+    };
+    static SceneData* Find(int handle);
+    // Registered with a build index.
+    static bool Registered(const std::string& name);
+    static PreparedLoad PrepareLoad(const std::string& name, const std::string& requested, LoadSceneMode mode,
+                                    std::shared_ptr<int> loaded = {});
+    static AsyncOperationPtr StartLoad(const std::string& name, const std::string& requested, LoadSceneMode mode);
 };
 
 }  // namespace engine

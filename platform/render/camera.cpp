@@ -11,13 +11,48 @@ namespace engine {
 namespace {
 
 constexpr float kMinDepth = 1e-6f;  // keeps points on the camera plane from dividing by zero
+const char* const kMainCameraTag = "MainCamera";
+
+bool IsMain(const Camera& camera) { return camera.isActiveAndEnabled() && camera.CompareTag(kMainCameraTag); }
+
+// The engine's last answer to Camera::main().
+struct MainCameraCache final : EngineService {
+    bool valid = false;
+    uint64_t tag_changes = 0;
+    bool found = false;
+    Ref<Camera> camera;
+};
+
+// A camera that may now come first: the next call looks again.
+void ForgetMainCamera() {
+    if (Engine* engine = Engine::Current())
+        if (auto* cache = engine->FindService<MainCameraCache>()) cache->valid = false;
+}
 
 }  // namespace
 
+Camera::Camera() { ForgetMainCamera(); }
+
+void Camera::OnEnable() { ForgetMainCamera(); }
+
 Camera* Camera::main() {
+    Engine& engine = Engine::Get();
+    auto& cache = engine.Service<MainCameraCache>();
+    if (cache.valid && cache.tag_changes == engine.tagChanges()) {
+        Camera* cached = cache.camera.get();
+        if (!cache.found) return nullptr;
+        if (cached && IsMain(*cached)) return cached;
+    }
+    cache.camera = nullptr;
     for (Camera* camera : FindObjectsOfType<Camera>())
-        if (camera->CompareTag("MainCamera")) return camera;
-    return nullptr;
+        if (camera->CompareTag(kMainCameraTag)) {
+            cache.camera = camera;
+            break;
+        }
+    cache.found = cache.camera.get() != nullptr;
+    cache.valid = true;
+    cache.tag_changes = engine.tagChanges();
+    return cache.camera.get();
 }
 
 void Camera::SetFieldOfView(float degrees) { field_of_view_ = std::clamp(degrees, 1e-5f, 179.0f); }

@@ -17,7 +17,11 @@ enum class CameraRenderType { Base, Overlay };
 
 class Camera : public Behaviour {
 public:
-    // The first enabled camera on an active object tagged "MainCamera", or null.
+    Camera();
+
+    // The first enabled camera on an active object tagged "MainCamera", or null. Kept between calls:
+    // looked for again when a camera is made or enabled, or a tag changes, and checked on each read
+    // (a main camera that was disabled, deactivated, destroyed or retagged is not returned).
     static Camera* main();
 
     // Vertical field of view in degrees, kept within (0, 179].
@@ -45,6 +49,9 @@ public:
     // From the near plane through the screen point, away from the camera.
     Ray ScreenPointToRay(const Vector2& screen) const;
     Ray ViewportPointToRay(const Vector2& viewport) const;
+
+protected:
+    void OnEnable() override;
 
 private:
     // Half the height and half the width of the view at one unit in front of the camera.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -97,15 +99,16 @@ TEST_F(Routines, UntilWhileEndOfFrameAndFixedStep) {
     EXPECT_EQ(trace.back(), "fixed");
 }
 
+Routine CountFrames(int& resumed) {
+    for (;;) {
+        co_await NextFrame{};
+        ++resumed;
+    }
+}
+
 TEST_F(Routines, EndWithOwnerDeactivationOrDestructionAndNeverResume) {
     int resumed = 0;
-    auto body = [](int& r) -> Routine {
-        for (;;) {
-            co_await NextFrame{};
-            ++r;
-        }
-    };
-    host->StartCoroutine(body(resumed));
+    host->StartCoroutine(CountFrames(resumed));
     Frames(2);
     EXPECT_EQ(resumed, 2);
     host->gameObject().SetActive(false);
@@ -113,7 +116,7 @@ TEST_F(Routines, EndWithOwnerDeactivationOrDestructionAndNeverResume) {
     Frames(3);
     EXPECT_EQ(resumed, 2);
 
-    host->StartCoroutine(body(resumed));
+    host->StartCoroutine(CountFrames(resumed));
     Destroy(&host->gameObject());
     Frames(3);
     EXPECT_EQ(resumed, 3);  // resumed once more in the frame that ends with the destruction
@@ -155,20 +158,77 @@ TEST_F(Routines, StoppingTheOuterRoutineStopsTheNestedOne) {
     EXPECT_EQ(trace, (std::vector<std::string>{"parent start", "child start"}));
 }
 
+// It runs on to its next wait and ends there; when that wait is a nested routine, it never starts.
 TEST_F(Routines, RoutineThatStopsItselfRunsToItsNextWait) {
-        struct Box {
-        RoutineHandle handle;
-    };
-    auto box = std::make_shared<Box>();
-    box->handle = host->StartCoroutine([](Host& h, std::shared_ptr<Box> b, std::vector<std::string>& t) -> Routine {
+    for (bool nested_next : {false, true}) {
+        SCOPED_TRACE(nested_next ? "nested routine next" : "next frame next");
+        trace.clear();
+        auto handle = std::make_shared<RoutineHandle>();
+        *handle = host->StartCoroutine([](Host& h, std::shared_ptr<RoutineHandle> self, bool nested,
+                                          std::vector<std::string>& t) -> Routine {
+            co_await NextFrame{};
+            h.StopCoroutine(*self);
+            t.push_back("after stop");
+            if (nested) {
+                co_await Child(t);
+            } else {
+                co_await NextFrame{};
+            }
+            t.push_back("never");
+        }(*host, handle, nested_next, trace));
+        Frames(3);
+        EXPECT_EQ(trace, (std::vector<std::string>{"after stop"}));
+        EXPECT_FALSE(handle->IsRunning());
+    }
+}
+
+// A handle names one run: once that run ends, it stays ended even when a new routine takes its place.
+TEST_F(Routines, HandleOfAnEndedRunNeverNamesALaterRoutine) {
+    int resumed = 0;
+    RoutineHandle first = host->StartCoroutine(CountFrames(resumed));
+    host->StopCoroutine(first);
+    RoutineHandle second = host->StartCoroutine(CountFrames(resumed));
+    EXPECT_FALSE(first.IsRunning());
+    EXPECT_TRUE(second.IsRunning());
+    host->StopCoroutine(first);
+    Frames(2);
+    EXPECT_EQ(resumed, 2);
+    host->StopAllCoroutines();
+    EXPECT_FALSE(second.IsRunning());
+}
+
+class StartsInUpdate : public Behaviour {
+public:
+    std::vector<std::string>* trace = nullptr;
+    bool started = false;
+    void Update() override {
+        if (std::exchange(started, true)) return;
+        StartCoroutine([](std::vector<std::string>& t) -> Routine {
+            co_await NextFrame{};
+            t.push_back("next frame");
+        }(*trace));
+    }
+};
+
+TEST_F(Routines, NextFrameWaitedDuringTheFrameResumesInTheFollowingOne) {
+    auto* starter = GameObject::Create("starter")->AddComponent<StartsInUpdate>();
+    starter->trace = &trace;
+    Frames(1);  // Start, then Update starts the routine, whose wait is from this frame
+    EXPECT_TRUE(trace.empty());
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"next frame"}));
+}
+
+TEST_F(Routines, RoutineThatDestroysItsOwnerEndsAtItsNextWait) {
+    host->StartCoroutine([](Host& h, std::vector<std::string>& t) -> Routine {
         co_await NextFrame{};
-        h.StopCoroutine(b->handle);
-        t.push_back("after stop");
+        DestroyImmediate(&h.gameObject());
+        t.push_back("after destroy");
         co_await NextFrame{};
         t.push_back("never");
-    }(*host, box, trace));
+    }(*host, trace));
     Frames(3);
-    EXPECT_EQ(trace, (std::vector<std::string>{"after stop"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"after destroy"}));
 }
 
 TEST_F(Routines, StartOnceTaskAwaitedByTwoRoutinesRunsOnce) {

@@ -118,6 +118,8 @@ TEST_F(Scenes, BuildIndexLookups) {
     EXPECT_EQ(SceneManager::NameOfBuildIndex(1), "Home");
     EXPECT_TRUE(SceneManager::IsInBuild("Dock"));
     EXPECT_FALSE(SceneManager::IsInBuild("Nowhere"));
+    EXPECT_EQ(SceneManager::BuildIndexOf("Home"), 1);  // not loaded yet
+    EXPECT_EQ(SceneManager::BuildIndexOf("Nowhere"), -1);
     auto op = SceneManager::LoadSceneAsync(1);
     Frames(4);
     EXPECT_TRUE(op->isDone());

@@ -37,6 +37,41 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraTaggedMainCamera) {
     EXPECT_EQ(Camera::main()->gameObject().name(), "second");
 }
 
+// Main is kept between calls; each change that can make another camera the main one is seen.
+TEST_F(CameraTest, MainFollowsEnablingDisablingDestructionAndTags) {
+    Camera* first = MakeCamera("first", "MainCamera");
+    Camera* second = MakeCamera("second", "MainCamera");
+    ASSERT_EQ(Camera::main(), first);
+
+    first->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->SetEnabled(true);
+    EXPECT_EQ(Camera::main(), first);
+
+    first->gameObject().SetActive(false);
+    EXPECT_EQ(Camera::main(), second);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(Camera::main(), first);
+
+    first->gameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::main(), second);
+    first->gameObject().SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), first);
+
+    Destroy(&first->gameObject());
+    Frames(1);
+    EXPECT_EQ(Camera::main(), second);
+    Destroy(second);
+    Frames(1);
+    EXPECT_EQ(Camera::main(), nullptr);
+
+    auto* later = GameObject::Create("later");
+    Camera* third = later->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    later->SetTag("MainCamera");
+    EXPECT_EQ(Camera::main(), third);
+}
+
 TEST_F(CameraTest, PixelSizeAndAspectFollowTheScreen) {
     Camera* camera = MakeCamera("cam");
     EXPECT_EQ(camera->pixelWidth(), 1920);
