@@ -74,12 +74,10 @@ int main(int argc, char** argv) {
         script = app::ParseSessionScript(*text);
         if (!script->error.empty()) return Fail(options.script.string() + ": " + script->error);
     }
-    std::optional<engine::sdk::DeviceProfile> device;
-    if (!options.device.empty()) {
-        auto profile = engine::sdk::LoadDeviceProfile(options.device);
-        if (!profile) return Fail(profile.error());
-        device = *profile;
-    }
+    const std::filesystem::path device_file =
+        options.device.empty() ? *content_dir / "data" / "device.json" : options.device;
+    auto device = engine::sdk::LoadDeviceProfile(device_file);
+    if (!device) return Fail(device.error());
 
     engine::Application::Settings settings;
     settings.data_dir = options.data_dir;
@@ -99,7 +97,7 @@ int main(int argc, char** argv) {
     int exit_code = 0;
     {
         engine::Engine engine;
-        if (device) engine::sdk::Runtime::Get().UseProfile(*device);
+        engine::sdk::Runtime::Get().UseProfile(*device);
         app::SessionLog session;
         try {
             content::Register();

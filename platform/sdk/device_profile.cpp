@@ -456,8 +456,4 @@ FileResult<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path) {
     return ParseDeviceProfile(*text, name);
 }
 
-std::filesystem::path DefaultDeviceProfilePath() {
-    return std::filesystem::path(Application::contentPath()) / "data" / "device.json";
-}
-
 }  // namespace engine::sdk

@@ -166,7 +166,5 @@ struct DeviceProfile {
 FileResult<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path);
 // `source` names the text in error messages.
 FileResult<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::string_view source);
-// content/data/device.json.
-std::filesystem::path DefaultDeviceProfilePath();
 
 }  // namespace engine::sdk

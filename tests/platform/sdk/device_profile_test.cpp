@@ -13,10 +13,7 @@ using namespace engine::sdk;
 namespace {
 
 TEST(DeviceProfile, ShippedDefaultLoadsAndMatchesTheBuiltInDefaults) {
-    Application::Settings settings;
-    settings.content_dir = testing_support::ContentFolder();
-    Application::Configure(settings);
-    auto loaded = LoadDeviceProfile(DefaultDeviceProfilePath());
+    auto loaded = LoadDeviceProfile(testing_support::ContentFolder() / "data" / "device.json");
     ASSERT_TRUE(loaded) << loaded.error();
     const DeviceProfile built_in;
     EXPECT_EQ(loaded->platform, built_in.platform);
