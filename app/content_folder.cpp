@@ -23,25 +23,25 @@ fs::path BinaryFolder() {
 
 }  // namespace
 
-engine::FileResult<fs::path> FindContentFolder(const fs::path& given) {
-    using Result = engine::FileResult<fs::path>;
+engine::Result<fs::path> FindContentFolder(const fs::path& given) {
+    using Found = engine::Result<fs::path>;
     if (!given.empty()) {
         std::error_code ec;
         const fs::path folder = fs::absolute(given, ec);
         if (ec || !fs::is_directory(folder, ec))
-            return Result::Fail("--content-dir " + given.string() +
+            return Found::Fail("--content-dir " + given.string() +
                                 (fs::exists(folder, ec) ? ": not a folder" : ": no such folder"));
         if (!HoldsContent(folder))
-            return Result::Fail("--content-dir " + given.string() + ": not a content folder (it has no data/ folder)");
-        return Result::Ok(folder.lexically_normal());
+            return Found::Fail("--content-dir " + given.string() + ": not a content folder (it has no data/ folder)");
+        return folder.lexically_normal();
     }
     std::string looked;
     for (const fs::path& candidate : {BinaryFolder() / STUNT_INSTALLED_CONTENT, fs::path(STUNT_SOURCE_CONTENT)}) {
         const fs::path folder = candidate.lexically_normal();
-        if (HoldsContent(folder)) return Result::Ok(folder);
+        if (HoldsContent(folder)) return folder;
         looked += (looked.empty() ? "" : " or ") + folder.string();
     }
-    return Result::Fail("no content folder found (looked in " + looked + "); give one with --content-dir");
+    return Found::Fail("no content folder found (looked in " + looked + "); give one with --content-dir");
 }
 
 }  // namespace app

@@ -9,6 +9,6 @@ namespace app {
 // The folder given on the command line; without one, the folder installed beside the binary
 // (<prefix>/share/<app id>/content for <prefix>/bin/game), else the source tree's for a run from the
 // build tree. A folder without the data tables (no data/ inside) is refused, naming the folder.
-engine::FileResult<std::filesystem::path> FindContentFolder(const std::filesystem::path& given);
+engine::Result<std::filesystem::path> FindContentFolder(const std::filesystem::path& given);
 
 }  // namespace app

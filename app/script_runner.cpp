@@ -8,7 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/scripted_tap.h"
 
 namespace app {
@@ -23,13 +22,10 @@ constexpr int kScriptPointer = 7;
 // when the element is not on screen.
 std::optional<engine::Vector2> TouchPoint(const ScriptStep& step) {
     if (step.point) return step.point;
-    engine::GameObject* element = engine::GameObject::Find(step.element);
-    auto* rect = element ? dynamic_cast<engine::RectTransform*>(&element->transform()) : nullptr;
-    if (!rect) {
+    std::optional<engine::Vector2> centre = engine::ScreenPointOf(step.element);
+    if (!centre)
         SessionLog::Line("script step " + std::to_string(step.number) + ": no \"" + step.element + "\" on screen");
-        return std::nullopt;
-    }
-    return engine::ScreenPointOf(*rect);
+    return centre;
 }
 
 }  // namespace

@@ -45,8 +45,8 @@ BENCHMARK(BM_CopyBaseline);
 
 void BM_ReadByteArray(benchmark::State& state) {
     for (auto _ : state) {
-        Result<std::vector<uint8_t>> bytes = ReadByteArray(Stream());
-        benchmark::DoNotOptimize(bytes.Value().data());
+        engine::Result<std::vector<uint8_t>, Error> bytes = ReadByteArray(Stream());
+        benchmark::DoNotOptimize(bytes->data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBlobSize));
@@ -55,8 +55,8 @@ BENCHMARK(BM_ReadByteArray);
 
 void BM_ReadGraph(benchmark::State& state) {
     for (auto _ : state) {
-        Result<Graph> graph = Read(Stream());
-        benchmark::DoNotOptimize(graph.Value().Root());
+        engine::Result<Graph, Error> graph = Read(Stream());
+        benchmark::DoNotOptimize(graph->Root());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBlobSize));
@@ -77,8 +77,8 @@ void BM_WriteGraph(benchmark::State& state) {
     GraphBuilder builder;
     const Graph graph = builder.Finish(builder.ByteArray(Blob()));
     for (auto _ : state) {
-        Result<std::vector<uint8_t>> stream = Write(graph);
-        benchmark::DoNotOptimize(stream.Value().data());
+        engine::Result<std::vector<uint8_t>, Error> stream = Write(graph);
+        benchmark::DoNotOptimize(stream->data());
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBlobSize));

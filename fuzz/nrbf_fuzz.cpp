@@ -27,22 +27,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.max_values = 200'000;
 
     (void)ReadByteArray(stream, options);
-    Result<Graph> graph = Read(stream, options);
+    engine::Result<Graph, Error> graph = Read(stream, options);
     if (!graph) {
-        const Error& error = graph.Failure();
+        const Error& error = graph.error();
         if (error.message.empty() || !error.offset || *error.offset > size) {
             Finding("error without a message or with an offset past the end", error.message);
         }
         return 0;
     }
-    Result<std::vector<uint8_t>> written = Write(graph.Value());
-    if (!written) Finding("a graph that reads does not write", written.Failure().message);
-    Result<Graph> again = Read(written.Value(), options);
-    if (!again) Finding("a written graph does not read", again.Failure().message);
-    if (std::optional<std::string> difference = GraphDifference(graph.Value(), again.Value())) {
+    engine::Result<std::vector<uint8_t>, Error> written = Write(*graph);
+    if (!written) Finding("a graph that reads does not write", written.error().message);
+    engine::Result<Graph, Error> again = Read(*written, options);
+    if (!again) Finding("a written graph does not read", again.error().message);
+    if (std::optional<std::string> difference = GraphDifference(*graph, *again)) {
         Finding("a written graph reads back different", *difference);
     }
-    Result<std::vector<uint8_t>> rewritten = Write(again.Value());
-    if (!rewritten || rewritten.Value() != written.Value()) Finding("rewriting changes the bytes", "");
+    engine::Result<std::vector<uint8_t>, Error> rewritten = Write(*again);
+    if (!rewritten || *rewritten != *written) Finding("rewriting changes the bytes", "");
     return 0;
 }

@@ -5,7 +5,7 @@
 //   template <> struct Base::BinaryCodec<MyRecord> {
 //       static engine::nrbf::Graph ToGraph(const MyRecord& record);
 //       // Accepts only the classes and member types the record expects.
-//       static engine::nrbf::Result<MyRecord> FromGraph(const engine::nrbf::Graph& graph);
+//       static engine::Result<MyRecord, engine::nrbf::Error> FromGraph(const engine::nrbf::Graph& graph);
 //   };
 //
 // Writes go to a temporary file that is renamed over the old one, so a crash never leaves half a file.
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/base/result.h"
 #include "platform/core/files.h"
 #include "platform/formats/nrbf_reader.h"
 #include "platform/formats/nrbf_writer.h"
@@ -25,28 +26,29 @@ struct BinaryCodec;
 
 template <class T>
 engine::FileStatus WriteBinaryFile(const std::filesystem::path& path, const T& data) {
-    engine::nrbf::Result<std::vector<uint8_t>> bytes = engine::nrbf::Write(BinaryCodec<T>::ToGraph(data));
-    if (!bytes) return {"cannot write \"" + path.string() + "\": " + bytes.Failure().message};
-    return engine::WriteFileAtomic(path, bytes.Value());
+    engine::Result<std::vector<uint8_t>, engine::nrbf::Error> bytes =
+        engine::nrbf::Write(BinaryCodec<T>::ToGraph(data));
+    if (!bytes) return {"cannot write \"" + path.string() + "\": " + bytes.error().message};
+    return engine::WriteFileAtomic(path, *bytes);
 }
 
 template <class T>
-engine::FileResult<T> ReadBinaryFile(const std::filesystem::path& path) {
-    engine::FileResult<std::vector<uint8_t>> bytes = engine::ReadFile(path);
-    if (!bytes) return engine::FileResult<T>::Fail(bytes.error());
-    engine::nrbf::Result<engine::nrbf::Graph> graph = engine::nrbf::Read(*bytes);
+engine::Result<T> ReadBinaryFile(const std::filesystem::path& path) {
+    engine::Result<std::vector<uint8_t>> bytes = engine::ReadFile(path);
+    if (!bytes) return engine::Result<T>::Fail(bytes.error());
+    engine::Result<engine::nrbf::Graph, engine::nrbf::Error> graph = engine::nrbf::Read(*bytes);
     // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
-    if (!graph) return engine::FileResult<T>::Fail("\"" + path.string() + "\": " + graph.Failure().message);
+    if (!graph) return engine::Result<T>::Fail("\"" + path.string() + "\": " + graph.error().message);
 #pragma GCC diagnostic pop
-    engine::nrbf::Result<T> value = BinaryCodec<T>::FromGraph(graph.Value());
+    engine::Result<T, engine::nrbf::Error> value = BinaryCodec<T>::FromGraph(*graph);
     // GCC 12 at -O2 and above reports an overlap in this string concatenation that cannot happen.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
-    if (!value) return engine::FileResult<T>::Fail("\"" + path.string() + "\": " + value.Failure().message);
+    if (!value) return engine::Result<T>::Fail("\"" + path.string() + "\": " + value.error().message);
 #pragma GCC diagnostic pop
-    return engine::FileResult<T>::Ok(std::move(value).Value());
+    return *std::move(value);
 }
 
 }  // namespace Base

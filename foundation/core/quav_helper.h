@@ -63,7 +63,7 @@ public:
     // graph or a graph of another type.
     template <class T>
     static T Load(const std::filesystem::path& fullPath) {
-        engine::FileResult<T> read = Base::ReadBinaryFile<T>(fullPath);
+        engine::Result<T> read = Base::ReadBinaryFile<T>(fullPath);
         if (!read) throw std::runtime_error(read.error());
         return std::move(*read);
     }

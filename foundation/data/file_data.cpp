@@ -4,12 +4,12 @@
 
 namespace Base {
 
-engine::FileResult<std::filesystem::path> FileData::PathOf(std::string_view name) {
+engine::Result<std::filesystem::path> FileData::PathOf(std::string_view name) {
     return engine::SafeChildPath(engine::Application::persistentDataPath(), std::string(name) + ".gd");
 }
 
 void FileData::Delete(std::string_view name) {
-    engine::FileResult<std::filesystem::path> path = PathOf(name);
+    engine::Result<std::filesystem::path> path = PathOf(name);
     if (!path) {
         engine::Log::Exception(path.error());
         return;

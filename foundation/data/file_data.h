@@ -22,7 +22,7 @@ public:
     // holds another type (the reason is logged as an exception).
     template <class T>
     static std::optional<T> Load(std::string_view name, bool debugLog) {
-        engine::FileResult<std::filesystem::path> path = PathOf(name);
+        engine::Result<std::filesystem::path> path = PathOf(name);
         if (!path) {
             engine::Log::Exception(path.error());
             return std::nullopt;
@@ -31,7 +31,7 @@ public:
             if (debugLog) engine::Log::Warning("[LoadData] Error " + std::string(name) + " NOT found");
             return std::nullopt;
         }
-        engine::FileResult<T> read = ReadBinaryFile<T>(*path);
+        engine::Result<T> read = ReadBinaryFile<T>(*path);
         if (!read) {
             engine::Log::Exception(read.error());
             return std::nullopt;
@@ -44,7 +44,7 @@ public:
     // stays whole, the reason is logged as an exception and handed to error.
     template <class T>
     static void Save(std::string_view name, const T& data, const ErrorCallback& error, bool debugLog) {
-        engine::FileResult<std::filesystem::path> path = PathOf(name);
+        engine::Result<std::filesystem::path> path = PathOf(name);
         engine::FileStatus written{path ? std::string() : path.error()};
         bool existed = false;
         if (path) {
@@ -62,7 +62,7 @@ public:
     // Deletes the file when it exists; a failure is logged as an exception.
     static void Delete(std::string_view name);
 
-    static engine::FileResult<std::filesystem::path> PathOf(std::string_view name);
+    static engine::Result<std::filesystem::path> PathOf(std::string_view name);
 
 private:
     static void LogSaved(std::string_view name, const std::filesystem::path& path, bool existed);

@@ -54,23 +54,23 @@ public:
         requires std::is_arithmetic_v<T>
     void operator()(std::string_view name, T& field) {
         if (failed()) return;
-        nrbf::Result<T> value = members_.Get<T>(name);
-        if (!value) return Fail(value.Failure());
-        field = value.Value();
+        engine::Result<T, nrbf::Error> value = members_.Get<T>(name);
+        if (!value) return Fail(value.error());
+        field = *value;
     }
     void operator()(std::string_view name, std::string& field) {
         if (failed()) return;
-        nrbf::Result<std::optional<std::string>> value = members_.String(name);
-        if (!value) return Fail(value.Failure());
-        field = value.Value().value_or("");
+        engine::Result<std::optional<std::string>, nrbf::Error> value = members_.String(name);
+        if (!value) return Fail(value.error());
+        field = value->value_or("");
     }
     void operator()(std::string_view name, CurrencyType& field) {
         if (failed()) return;
         const nrbf::ClassObject* boxed = Required(name, "CurrencyType");
         if (!boxed) return;
-        nrbf::Result<int32_t> value = nrbf::MemberReader(*boxed).Get<int32_t>("value__");
-        if (!value) return Fail(value.Failure());
-        field = static_cast<CurrencyType>(value.Value());
+        engine::Result<int32_t, nrbf::Error> value = nrbf::MemberReader(*boxed).Get<int32_t>("value__");
+        if (!value) return Fail(value.error());
+        field = static_cast<CurrencyType>(*value);
     }
     void operator()(std::string_view name, LevelData& field) {
         if (failed()) return;
@@ -84,16 +84,16 @@ public:
     // A class member of the one allowed class, not null.
     const nrbf::ClassObject* Required(std::string_view name, const char* className) {
         const nrbf::AllowList allowed{{Library(), className}};
-        nrbf::Result<const nrbf::ClassObject*> member = members_.Class(name, allowed);
+        engine::Result<const nrbf::ClassObject*, nrbf::Error> member = members_.Class(name, allowed);
         if (!member) {
-            Fail(member.Failure());
+            Fail(member.error());
             return nullptr;
         }
-        if (!member.Value()) {
+        if (!*member) {
             Fail(nrbf::Error{"member '" + std::string(name) + "': expected " + className + ", found null", {}});
             return nullptr;
         }
-        return member.Value();
+        return *member;
     }
 
     bool failed() const { return error.has_value(); }
@@ -118,13 +118,13 @@ nrbf::Graph BinaryCodec<GameData>::ToGraph(const GameData& data) {
     return graph.Finish(root.Instance());
 }
 
-nrbf::Result<GameData> BinaryCodec<GameData>::FromGraph(const nrbf::Graph& graph) {
+engine::Result<GameData, nrbf::Error> BinaryCodec<GameData>::FromGraph(const nrbf::Graph& graph) {
     const nrbf::AllowList root_class{{Library(), "GameData"}};
-    nrbf::Result<const nrbf::ClassObject*> root = root_class.Check(graph.Root());
-    if (!root) return root.Failure();
+    engine::Result<const nrbf::ClassObject*, nrbf::Error> root = root_class.Check(graph.Root());
+    if (!root) return root.error();
 
     GameData data;
-    GraphReader members(*root.Value());
+    GraphReader members(**root);
     if (const nrbf::ClassObject* config = members.Required("gameConfig", "GameConfig")) {
         GraphReader reader(*config);
         RecordMembers::OfGameConfig(*data.gameConfig, reader);

@@ -7,8 +7,9 @@
 
 #include "foundation/core/binary_file.h"
 #include "foundation/records/game_data.h"
+#include "platform/base/result.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_graph.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace Base {
 
@@ -18,7 +19,7 @@ inline constexpr std::string_view kGameLibrary = "Assembly-CSharp, Version=0.0.0
 template <>
 struct BinaryCodec<GameData> {
     static engine::nrbf::Graph ToGraph(const GameData& data);
-    static engine::nrbf::Result<GameData> FromGraph(const engine::nrbf::Graph& graph);
+    static engine::Result<GameData, engine::nrbf::Error> FromGraph(const engine::nrbf::Graph& graph);
 };
 
 }  // namespace Base

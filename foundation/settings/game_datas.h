@@ -7,82 +7,69 @@
 
 namespace QuavGame::Ultilities {
 
+// How a key is kept in the store: the value its reader returns, what its setter takes, and the typed
+// store entry both go through.
+namespace stored {
+template <class V, class A = V>
+struct Form {
+    using Value = V;
+    using Argument = A;
+    static Value Read(std::string_view key, Argument fallback);
+    static void Write(std::string_view key, Argument value);
+};
+using Int = Form<int>;
+using Float = Form<float>;
+using Text = Form<std::string, std::string_view>;
+}  // namespace stored
+
+// Every stored key once, in declaration order: name (also the key text), storage form, default.
+// MusicValue and SoundValue are volumes in decibels, -45 (lowest) to 0 (full); CurrentVehicle is the
+// asset label of the car the player drives; Distance is whole metres driven in all runs;
+// CurrentLevelMountian is the index of the next highway level.
+#define QUAV_GAME_DATAS_KEYS(KEY)                         \
+    KEY(Shadow, Text, "false")                            \
+    KEY(LastBGMName, Text, "")                            \
+    KEY(CheckQualityFirstTime, Text, "false")             \
+    KEY(MusicValue, Float, 0.0f)                          \
+    KEY(SoundValue, Float, 0.0f)                          \
+    KEY(CurrentVehicle, Text, "2018_Bmw_M5_Vehicle")      \
+    KEY(FirstTimePlaying, Text, "false")                  \
+    KEY(Money, Int, 0)                                    \
+    KEY(Distance, Int, 0)                                 \
+    KEY(Diamond, Int, 0)                                  \
+    KEY(CurrentLevelJump, Int, 0)                         \
+    KEY(CurrentLevelMegaRamp, Int, 0)                     \
+    KEY(Nitro, Int, 1)                                    \
+    KEY(TimeShowPopUp, Float, 60.0f)                      \
+    KEY(QualitySettingIndex, Int, 0)                      \
+    KEY(QualityCheckFirstTime, Text, "false")             \
+    KEY(CurrentLevelHighway, Int, 0)                      \
+    KEY(FirstTimeShowPopUp, Float, 10.0f)                 \
+    KEY(HasShowFirstTimePopUp, Text, "false")             \
+    KEY(CurrentUnlockVehicleCheck, Int, 0)                \
+    KEY(FirstTimeToGame, Text, "false")                   \
+    KEY(HandTutorial, Text, "false")                      \
+    KEY(NitroPressCount, Int, 0)                          \
+    KEY(FreeRoamCount, Int, 0)                            \
+    KEY(CurrentLevelHunting, Int, 0)                      \
+    KEY(Rated, Text, "false")                             \
+    KEY(TutorialFirstime, Text, "false")                  \
+    KEY(TutorialTime, Float, 90.0f)                       \
+    KEY(CurrentLevelClimb1, Int, 1)                       \
+    KEY(CurrentLevelClimb2, Int, 1)                       \
+    KEY(TimeBreak, Int, 10)                               \
+    KEY(PlayerCount, Int, 0)                              \
+    KEY(CurrentLevelMountian, Int, 0)                     \
+    KEY(UseInter, Text, "true")                           \
+    KEY(UseNative, Text, "true")
+
 class GameDatas {
 public:
-    static std::string Shadow();
-    static void SetShadow(std::string_view value);
-    static std::string LastBGMName();
-    static void SetLastBGMName(std::string_view value);
-    static std::string CheckQualityFirstTime();
-    static void SetCheckQualityFirstTime(std::string_view value);
-    // Volumes in decibels, -45 (lowest) to 0 (full).
-    static float MusicValue();
-    static void SetMusicValue(float value);
-    static float SoundValue();
-    static void SetSoundValue(float value);
-    // Asset label of the car the player drives.
-    static std::string CurrentVehicle();
-    static void SetCurrentVehicle(std::string_view value);
-    static std::string FirstTimePlaying();
-    static void SetFirstTimePlaying(std::string_view value);
-    static int Money();
-    static void SetMoney(int value);
-    // Whole metres driven in all runs.
-    static int Distance();
-    static void SetDistance(int value);
-    static int Diamond();
-    static void SetDiamond(int value);
-    static int CurrentLevelJump();
-    static void SetCurrentLevelJump(int value);
-    static int CurrentLevelMegaRamp();
-    static void SetCurrentLevelMegaRamp(int value);
-    static int Nitro();
-    static void SetNitro(int value);
-    static float TimeShowPopUp();
-    static void SetTimeShowPopUp(float value);
-    static int QualitySettingIndex();
-    static void SetQualitySettingIndex(int value);
-    static std::string QualityCheckFirstTime();
-    static void SetQualityCheckFirstTime(std::string_view value);
-    static int CurrentLevelHighway();
-    static void SetCurrentLevelHighway(int value);
-    static float FirstTimeShowPopUp();
-    static void SetFirstTimeShowPopUp(float value);
-    static std::string HasShowFirstTimePopUp();
-    static void SetHasShowFirstTimePopUp(std::string_view value);
-    static int CurrentUnlockVehicleCheck();
-    static void SetCurrentUnlockVehicleCheck(int value);
-    static std::string FirstTimeToGame();
-    static void SetFirstTimeToGame(std::string_view value);
-    static std::string HandTutorial();
-    static void SetHandTutorial(std::string_view value);
-    static int NitroPressCount();
-    static void SetNitroPressCount(int value);
-    static int FreeRoamCount();
-    static void SetFreeRoamCount(int value);
-    static int CurrentLevelHunting();
-    static void SetCurrentLevelHunting(int value);
-    static std::string Rated();
-    static void SetRated(std::string_view value);
-    static std::string TutorialFirstime();
-    static void SetTutorialFirstime(std::string_view value);
-    static float TutorialTime();
-    static void SetTutorialTime(float value);
-    static int CurrentLevelClimb1();
-    static void SetCurrentLevelClimb1(int value);
-    static int CurrentLevelClimb2();
-    static void SetCurrentLevelClimb2(int value);
-    static int TimeBreak();
-    static void SetTimeBreak(int value);
-    static int PlayerCount();
-    static void SetPlayerCount(int value);
-    // Index of the next highway level.
-    static int CurrentLevelMountian();
-    static void SetCurrentLevelMountian(int value);
-    static std::string UseInter();
-    static void SetUseInter(std::string_view value);
-    static std::string UseNative();
-    static void SetUseNative(std::string_view value);
+#define QUAV_GAME_DATAS_DECLARE(name, form, fallback) \
+    static stored::form::Value name();                 \
+    static void Set##name(stored::form::Argument value);
+    QUAV_GAME_DATAS_KEYS(QUAV_GAME_DATAS_DECLARE)
+#undef QUAV_GAME_DATAS_DECLARE
 };
 
 }  // namespace QuavGame::Ultilities

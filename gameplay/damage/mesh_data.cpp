@@ -15,7 +15,7 @@ namespace Mosk::MeshTools {
 
 namespace {
 
-using Path = engine::FileResult<std::filesystem::path>;
+using Path = engine::Result<std::filesystem::path>;
 constexpr std::string_view kLogTag = "[MeshData] ";
 
 }  // namespace

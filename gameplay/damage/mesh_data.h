@@ -34,7 +34,7 @@ public:
 
     // The slot's file; fails when the label or the holder's name would leave the data folder's
     // side (a path separator, "..", a control character) or the holder is gone.
-    engine::FileResult<std::filesystem::path> FilePath() const;
+    engine::Result<std::filesystem::path> FilePath() const;
 
     std::vector<std::uint8_t> m_Data;  // the blob last written or read; empty for none
     engine::Ref<engine::MeshFilter> m_Mesh;

@@ -13,7 +13,8 @@ nrbf::Graph BinaryCodec<std::vector<std::uint8_t>>::ToGraph(const std::vector<st
     return builder.Finish(builder.ByteArray(bytes));
 }
 
-nrbf::Result<std::vector<std::uint8_t>> BinaryCodec<std::vector<std::uint8_t>>::FromGraph(const nrbf::Graph& graph) {
+engine::Result<std::vector<std::uint8_t>, nrbf::Error> BinaryCodec<std::vector<std::uint8_t>>::FromGraph(
+    const nrbf::Graph& graph) {
     const nrbf::Object* root = graph.Root();
     const nrbf::ArrayObject* array = root ? root->AsArray() : nullptr;
     if (!array || !array->IsByteArray() || !array->IsSimpleVector())

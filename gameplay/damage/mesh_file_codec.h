@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/core/binary_file.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_graph.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace Base {
 
@@ -14,7 +14,7 @@ template <>
 struct BinaryCodec<std::vector<std::uint8_t>> {
     static engine::nrbf::Graph ToGraph(const std::vector<std::uint8_t>& bytes);
     // Accepts only a zero-based one-dimensional Byte array as the root.
-    static engine::nrbf::Result<std::vector<std::uint8_t>> FromGraph(const engine::nrbf::Graph& graph);
+    static engine::Result<std::vector<std::uint8_t>, engine::nrbf::Error> FromGraph(const engine::nrbf::Graph& graph);
 };
 
 }  // namespace Base

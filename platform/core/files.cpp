@@ -166,43 +166,43 @@ FileStatus WriteFileAtomic(const fs::path& path, std::string_view bytes) {
     return WriteFileAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
-FileResult<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     RemoveStaleTemporaryFiles(path);
     std::error_code code;
     if (fs::is_directory(path, code))
-        return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": it is a folder");
+        return Result<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": it is a folder");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         int error = errno;
-        return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": " + ErrnoText(error));
+        return Result<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": " + ErrnoText(error));
     }
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return FileResult<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": read error");
-    return FileResult<std::vector<std::uint8_t>>::Ok(std::move(bytes));
+    if (in.bad()) return Result<std::vector<std::uint8_t>>::Fail("cannot read " + Quoted(path) + ": read error");
+    return bytes;
 }
 
-FileResult<std::string> ReadTextFile(const fs::path& path) {
+Result<std::string> ReadTextFile(const fs::path& path) {
     auto bytes = ReadFile(path);
-    if (!bytes) return FileResult<std::string>::Fail(bytes.error());
+    if (!bytes) return Result<std::string>::Fail(bytes.error());
     std::string text(bytes->begin(), bytes->end());
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return FileResult<std::string>::Ok(std::move(text));
+    return text;
 }
 
-FileResult<fs::path> SafeChildPath(const fs::path& folder, std::string_view name) {
+Result<fs::path> SafeChildPath(const fs::path& folder, std::string_view name) {
     if (std::string reason = UnsafeNameReason(name); !reason.empty())
-        return FileResult<fs::path>::Fail("unsafe file name " + Printable(name) + " under " + Quoted(folder) + ": " +
-                                          reason);
-    return FileResult<fs::path>::Ok(folder / fs::path(name));
+        return Result<fs::path>::Fail("unsafe file name " + Printable(name) + " under " + Quoted(folder) + ": " +
+                                      reason);
+    return folder / fs::path(name);
 }
 
-FileResult<fs::path> SafePrefixedPath(const fs::path& prefix, std::string_view name) {
+Result<fs::path> SafePrefixedPath(const fs::path& prefix, std::string_view name) {
     if (std::string reason = UnsafeNameReason(name); !reason.empty())
-        return FileResult<fs::path>::Fail("unsafe file name " + Printable(name) + " after " + Quoted(prefix) + ": " +
-                                          reason);
+        return Result<fs::path>::Fail("unsafe file name " + Printable(name) + " after " + Quoted(prefix) + ": " +
+                                      reason);
     fs::path joined = prefix;
     joined += fs::path(name);
-    return FileResult<fs::path>::Ok(std::move(joined));
+    return joined;
 }
 
 }  // namespace engine

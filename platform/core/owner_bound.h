@@ -5,7 +5,14 @@
 //
 //   OwnerBound<void(int)> onScore(*this, [this](int points) { total += points; });
 //   if (!onScore(5)) { /* the owner is gone: drop the callback */ }
+//
+// A callback with a result gives it as an optional, empty when nothing was called:
+//
+//   OwnerBound<float(const std::string&)> source(*this, [this](const std::string& axis) { ... });
+//   float value = source("Mouse X").value_or(fallback);
 #include <functional>
+#include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/core/object.h"
@@ -15,10 +22,13 @@ namespace engine {
 template <class Signature>
 class OwnerBound;
 
-template <class... Args>
-class OwnerBound<void(Args...)> {
+template <class R, class... Args>
+class OwnerBound<R(Args...)> {
 public:
-    using Function = std::function<void(Args...)>;
+    static_assert(!std::is_reference_v<R>, "a callback's result is handed back by value");
+    using Function = std::function<R(Args...)>;
+    // What a call gives: whether it called (void callbacks), or the result when it called.
+    using Outcome = std::conditional_t<std::is_void_v<R>, bool, std::optional<R>>;
 
     OwnerBound() = default;
     // Without an owner: calls whenever it holds a function.
@@ -35,11 +45,15 @@ public:
     // Bound to this live object.
     bool OwnedBy(const Object& object) const { return owned_ && owner_ == &object; }
 
-    // Calls the function unless it is empty or its owner is gone; false when nothing was called.
-    bool operator()(Args... args) const {
-        if (!Callable()) return false;
-        fn_(std::forward<Args>(args)...);
-        return true;
+    // Calls the function unless it is empty or its owner is gone; false or empty when nothing was called.
+    Outcome operator()(Args... args) const {
+        if (!Callable()) return Outcome{};
+        if constexpr (std::is_void_v<R>) {
+            fn_(std::forward<Args>(args)...);
+            return true;
+        } else {
+            return fn_(std::forward<Args>(args)...);
+        }
     }
 
     // The function itself, for a caller that has checked Callable on the main thread and calls

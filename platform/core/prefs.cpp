@@ -81,12 +81,12 @@ void Prefs::Save() {
 
 void Prefs::Open(const std::filesystem::path& path) {
     Close();
-    SqlitePrefs::OpenResult opened = SqlitePrefs::Open(path);
-    if (opened.store) {
-        UseBackend(std::move(opened.store));
+    Result<std::unique_ptr<PrefsBackend>> opened = SqlitePrefs::Open(path);
+    if (opened) {
+        UseBackend(*std::move(opened));
         return;
     }
-    Log::Error("Prefs: " + opened.error + "; settings are kept in memory for this run");
+    Log::Error("Prefs: " + opened.error() + "; settings are kept in memory for this run");
     UseMemory();
 }
 

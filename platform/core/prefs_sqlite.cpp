@@ -291,7 +291,7 @@ SqlitePrefs::Attempt SqlitePrefs::TryOpen(const fs::path& path, bool writable) {
     return {std::move(store), {}, false};
 }
 
-SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& path) {
+Result<std::unique_ptr<PrefsBackend>> SqlitePrefs::Open(const fs::path& path) {
     RestoreLogPermissions(path);
     const std::string unwritable = WhyNotWritable(path);
     Attempt first = TryOpen(path, unwritable.empty());
@@ -299,22 +299,22 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& path) {
         if (!unwritable.empty())
             Log::Error("Prefs: the settings store " + Quoted(path) + " can be read but not written (" + unwritable +
                        "); changes hold for this run only");
-        return {std::move(first.store), {}};
+        return std::move(first.store);
     }
     const std::string problem = "the settings store " + Quoted(path) + " cannot be used (" + first.reason +
                                 (unwritable.empty() ? "" : "; " + unwritable) + ")";
     std::error_code code;
-    if (!first.fileUnusable || !fs::exists(fs::symlink_status(path, code))) return {nullptr, problem};
+    if (!first.fileUnusable || !fs::exists(fs::symlink_status(path, code))) return problem;
 
     std::string error;
     std::optional<fs::path> aside = SetAside(path, error);
-    if (!aside) return {nullptr, problem + " and could not be moved aside: " + error};
+    if (!aside) return problem + " and could not be moved aside: " + error;
     Attempt fresh = TryOpen(path, true);
     if (!fresh.store)
-        return {nullptr, problem + "; it was moved to " + Quoted(*aside) +
-                             ", but a fresh store could not be created: " + fresh.reason};
+        return problem + "; it was moved to " + Quoted(*aside) + ", but a fresh store could not be created: " +
+               fresh.reason;
     Log::Error("Prefs: " + problem + "; it was moved to " + Quoted(*aside) + " and a fresh store was created");
-    return {std::move(fresh.store), {}};
+    return std::move(fresh.store);
 }
 
 int SqlitePrefs::Prepare() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/base/result.h"
 #include "platform/core/prefs_memory.h"
 
 struct sqlite3;
@@ -17,18 +18,14 @@ namespace engine {
 
 class SqlitePrefs final : public PrefsBackend {
 public:
-    struct OpenResult {
-        std::unique_ptr<PrefsBackend> store;
-        std::string error;  // why there is no store
-    };
-
-    // Opens the store at `path`, creating it when missing. A file that is not a usable store (not a
-    // database, damaged, another layout, cannot be opened) is reported and renamed to
-    // "<path>.corrupt-<UTC time>" — never overwritten or deleted — and a fresh store takes its place.
+    // Opens the store at `path`, creating it when missing; the error says why there is no store. A
+    // file that is not a usable store (not a database, damaged, another layout, cannot be opened) is
+    // reported and renamed to "<path>.corrupt-<UTC time>" — never overwritten or deleted — and a
+    // fresh store takes its place.
     // A store this run can read but not write (the file or its folder is read-only) is read without
     // creating or changing anything; the store handed back keeps changes in memory, and this is
     // logged once.
-    static OpenResult Open(const std::filesystem::path& path);
+    static Result<std::unique_ptr<PrefsBackend>> Open(const std::filesystem::path& path);
     ~SqlitePrefs() override;
     SqlitePrefs(const SqlitePrefs&) = delete;
     SqlitePrefs& operator=(const SqlitePrefs&) = delete;

@@ -30,11 +30,11 @@ std::vector<uint8_t> WriteByteArray(std::span<const uint8_t> bytes) {
     return out;
 }
 
-Result<std::vector<uint8_t>> ReadByteArray(std::span<const uint8_t> stream,
-                                           const ReadOptions& options) {
-    Result<Graph> graph = Read(stream, options);
-    if (!graph) return graph.Failure();
-    Object& root = *graph.Value().Root();
+Result<std::vector<uint8_t>, Error> ReadByteArray(std::span<const uint8_t> stream,
+                                                  const ReadOptions& options) {
+    Result<Graph, Error> graph = Read(stream, options);
+    if (!graph) return graph.error();
+    Object& root = *graph->Root();
     ArrayObject* array = root.AsArray();
     if (!array || !array->IsByteArray() || !array->IsSimpleVector()) {
         return Error{"root is " + root.Describe() + ", not a one-dimensional Byte array", 0};

@@ -5,8 +5,9 @@
 #include <span>
 #include <vector>
 
+#include "platform/base/result.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_reader.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace engine::nrbf {
 
@@ -16,7 +17,7 @@ std::vector<uint8_t> WriteByteArray(std::span<const uint8_t> bytes);
 
 // The bytes of a stream whose root is a one-dimensional, zero-based Byte array; an Error when the
 // stream is malformed or its root is something else.
-Result<std::vector<uint8_t>> ReadByteArray(std::span<const uint8_t> stream,
-                                           const ReadOptions& options = {});
+Result<std::vector<uint8_t>, Error> ReadByteArray(std::span<const uint8_t> stream,
+                                                  const ReadOptions& options = {});
 
 }  // namespace engine::nrbf

@@ -27,7 +27,7 @@ bool AllowList::Allows(const ClassObject& instance) const {
     return false;
 }
 
-Result<const ClassObject*> AllowList::Check(const Object* object) const {
+Result<const ClassObject*, Error> AllowList::Check(const Object* object) const {
     if (!object) return Error{"expected a class instance, found null", std::nullopt};
     const ClassObject* instance = object->AsClass();
     if (!instance) {
@@ -39,32 +39,32 @@ Result<const ClassObject*> AllowList::Check(const Object* object) const {
     return instance;
 }
 
-Result<std::optional<std::string>> MemberReader::String(std::string_view member) const {
-    Result<const Value*> value = Find(member);
-    if (!value) return value.Failure();
-    if (value.Value()->IsNull()) return std::optional<std::string>();
-    const Object* object = value.Value()->AsObject();
+Result<std::optional<std::string>, Error> MemberReader::String(std::string_view member) const {
+    Result<const Value*, Error> value = Find(member);
+    if (!value) return value.error();
+    if ((*value)->IsNull()) return std::optional<std::string>();
+    const Object* object = (*value)->AsObject();
     if (object && object->AsString()) return std::optional<std::string>(*object->AsString());
-    return WrongType(member, "String", *value.Value());
+    return WrongType(member, "String", **value);
 }
 
-Result<const ClassObject*> MemberReader::Class(std::string_view member,
-                                               const AllowList& allowed) const {
-    Result<const Value*> value = Find(member);
-    if (!value) return value.Failure();
-    if (value.Value()->IsNull()) return static_cast<const ClassObject*>(nullptr);
-    const Object* object = value.Value()->AsObject();
-    if (!object || !object->AsClass()) return WrongType(member, "a class instance", *value.Value());
-    Result<const ClassObject*> checked = allowed.Check(object);
+Result<const ClassObject*, Error> MemberReader::Class(std::string_view member,
+                                                      const AllowList& allowed) const {
+    Result<const Value*, Error> value = Find(member);
+    if (!value) return value.error();
+    if ((*value)->IsNull()) return static_cast<const ClassObject*>(nullptr);
+    const Object* object = (*value)->AsObject();
+    if (!object || !object->AsClass()) return WrongType(member, "a class instance", **value);
+    Result<const ClassObject*, Error> checked = allowed.Check(object);
     if (!checked) {
         return Error{instance_.Name() + " member '" + std::string(member) +
-                         "': " + checked.Failure().message,
+                         "': " + checked.error().message,
                      std::nullopt};
     }
     return checked;
 }
 
-Result<const Value*> MemberReader::Find(std::string_view member) const {
+Result<const Value*, Error> MemberReader::Find(std::string_view member) const {
     const Value* value = instance_.Member(member);
     if (!value) {
         return Error{instance_.Name() + " member '" + std::string(member) + "': missing",

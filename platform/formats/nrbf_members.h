@@ -4,17 +4,18 @@
 // was missing or of the wrong type.
 //
 //   const AllowList allowed{{kLibrary, "GameData"}, {kLibrary, "GameConfig"}};
-//   Result<const ClassObject*> data = allowed.Check(graph.Root());
+//   Result<const ClassObject*, Error> data = allowed.Check(graph.Root());
 //   MemberReader members(**data);
-//   Result<int32_t> version = members.Get<int32_t>("bundleVersion");
+//   Result<int32_t, Error> version = members.Get<int32_t>("bundleVersion");
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/base/result.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_graph.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace engine::nrbf {
 
@@ -30,7 +31,7 @@ public:
     bool Allows(const ClassObject& instance) const;
     // The object as an allowed class instance; an Error for null, a string, an array or a class
     // that is not on the list.
-    Result<const ClassObject*> Check(const Object* object) const;
+    Result<const ClassObject*, Error> Check(const Object* object) const;
 
 private:
     std::vector<AllowedClass> classes_;
@@ -42,22 +43,22 @@ public:
 
     // A primitive member of exactly that type: Get<int32_t>, Get<bool>, Get<float> ...
     template <class T>
-    Result<T> Get(std::string_view member) const {
-        Result<const Value*> value = Find(member);
-        if (!value) return value.Failure();
-        if (const Primitive* primitive = value.Value()->AsPrimitive()) {
+    Result<T, Error> Get(std::string_view member) const {
+        Result<const Value*, Error> value = Find(member);
+        if (!value) return value.error();
+        if (const Primitive* primitive = (*value)->AsPrimitive()) {
             if (const T* typed = primitive->Get<T>()) return *typed;
         }
-        return WrongType(member, PrimitiveTypeName(PrimitiveTypeOf<T>()), *value.Value());
+        return WrongType(member, PrimitiveTypeName(PrimitiveTypeOf<T>()), **value);
     }
 
     // A string member; empty when it is null.
-    Result<std::optional<std::string>> String(std::string_view member) const;
+    Result<std::optional<std::string>, Error> String(std::string_view member) const;
     // A class member checked against the allow-list; nullptr when it is null.
-    Result<const ClassObject*> Class(std::string_view member, const AllowList& allowed) const;
+    Result<const ClassObject*, Error> Class(std::string_view member, const AllowList& allowed) const;
 
 private:
-    Result<const Value*> Find(std::string_view member) const;
+    Result<const Value*, Error> Find(std::string_view member) const;
     Error WrongType(std::string_view member, std::string_view expected, const Value& found) const;
 
     const ClassObject& instance_;

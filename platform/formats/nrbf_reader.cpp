@@ -38,7 +38,7 @@ public:
     Parser(std::span<const uint8_t> stream, const ReadOptions& options)
         : source_(stream), options_(options), values_left_(options.max_values) {}
 
-    Result<Graph> Run();
+    Result<Graph, Error> Run();
 
 private:
     // An object whose member values or elements are still to come.
@@ -109,7 +109,7 @@ bool Parser::Fail(const std::string& detail) {
     return false;
 }
 
-Result<Graph> Parser::Run() {
+Result<Graph, Error> Parser::Run() {
     if (!ReadHeader()) return *error_;
     bool finished = false;
     while (!finished) {
@@ -619,7 +619,7 @@ bool Parser::Resolve() {
 
 }  // namespace
 
-Result<Graph> Read(std::span<const uint8_t> stream, const ReadOptions& options) {
+Result<Graph, Error> Read(std::span<const uint8_t> stream, const ReadOptions& options) {
     try {
         return Parser(stream, options).Run();
     } catch (const std::bad_alloc&) {

@@ -11,8 +11,9 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/base/result.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_graph.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace engine::nrbf {
 
@@ -24,6 +25,6 @@ struct ReadOptions {
     size_t max_values = 1'000'000;
 };
 
-Result<Graph> Read(std::span<const uint8_t> stream, const ReadOptions& options = {});
+Result<Graph, Error> Read(std::span<const uint8_t> stream, const ReadOptions& options = {});
 
 }  // namespace engine::nrbf

@@ -21,7 +21,7 @@ class Emitter {
 public:
     explicit Emitter(const Graph& graph) : graph_(graph), sink_(out_) {}
 
-    Result<std::vector<uint8_t>> Run();
+    Result<std::vector<uint8_t>, Error> Run();
 
 private:
     // An object whose member values or elements are being written.
@@ -71,7 +71,7 @@ private:
     std::unordered_set<const Object*> open_values_;  // value-type instances being written
 };
 
-Result<std::vector<uint8_t>> Emitter::Run() {
+Result<std::vector<uint8_t>, Error> Emitter::Run() {
     const Object* root = graph_.Root();
     if (!root) return Error{"cannot write graph: it has no root", std::nullopt};
 
@@ -403,6 +403,6 @@ std::optional<int32_t> Emitter::WrittenLayout(const ClassLayout& layout) const {
 
 }  // namespace
 
-Result<std::vector<uint8_t>> Write(const Graph& graph) { return Emitter(graph).Run(); }
+Result<std::vector<uint8_t>, Error> Write(const Graph& graph) { return Emitter(graph).Run(); }
 
 }  // namespace engine::nrbf

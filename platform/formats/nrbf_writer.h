@@ -11,11 +11,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/base/result.h"
+#include "platform/formats/nrbf_error.h"
 #include "platform/formats/nrbf_graph.h"
-#include "platform/formats/nrbf_result.h"
 
 namespace engine::nrbf {
 
-Result<std::vector<uint8_t>> Write(const Graph& graph);
+Result<std::vector<uint8_t>, Error> Write(const Graph& graph);
 
 }  // namespace engine::nrbf

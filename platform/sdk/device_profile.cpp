@@ -432,7 +432,7 @@ const AdUnitProfile& AdsProfile::Unit(std::string_view unit_id) const {
     return default_unit;
 }
 
-FileResult<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::string_view source) {
+Result<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::string_view source) {
     const std::string name(source);
     Json root;
     try {
@@ -440,19 +440,19 @@ FileResult<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::st
     } catch (const Json::parse_error& e) {
         std::string what = e.what();
         if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-        return FileResult<DeviceProfile>::Fail(name + ": not valid JSON: " + what);
+        return Result<DeviceProfile>::Fail(name + ": not valid JSON: " + what);
     }
     try {
-        return FileResult<DeviceProfile>::Ok(ReadProfile(root));
+        return ReadProfile(root);
     } catch (const ProfileError& e) {
-        return FileResult<DeviceProfile>::Fail(name + ": " + e.message);
+        return Result<DeviceProfile>::Fail(name + ": " + e.message);
     }
 }
 
-FileResult<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path) {
+Result<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path) {
     const std::string name = path.filename().string();
     auto text = ReadTextFile(path);
-    if (!text) return FileResult<DeviceProfile>::Fail(name + ": " + text.error());
+    if (!text) return Result<DeviceProfile>::Fail(name + ": " + text.error());
     return ParseDeviceProfile(*text, name);
 }
 

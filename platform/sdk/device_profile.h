@@ -163,8 +163,8 @@ struct DeviceProfile {
 
 // Reads a profile; errors name the file and the field:
 //   "device.json: ads.units[2].fill: expected one of always, never, probability, sequence".
-FileResult<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path);
+Result<DeviceProfile> LoadDeviceProfile(const std::filesystem::path& path);
 // `source` names the text in error messages.
-FileResult<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::string_view source);
+Result<DeviceProfile> ParseDeviceProfile(std::string_view json_text, std::string_view source);
 
 }  // namespace engine::sdk

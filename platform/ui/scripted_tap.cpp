@@ -14,17 +14,22 @@ Vector2 ScreenPointOf(const RectTransform& rect) {
     return RectTransformUtility::WorldToScreenPoint(canvas ? canvas->eventCamera() : nullptr, centre);
 }
 
-bool ScriptedTap(const std::string& name, int pointerId) {
+std::optional<Vector2> ScreenPointOf(const std::string& name) {
     GameObject* object = GameObject::Find(name);
     const auto* rect = object ? dynamic_cast<const RectTransform*>(&object->transform()) : nullptr;
-    if (!rect) {
+    if (!rect) return std::nullopt;
+    Canvas::ForceUpdateCanvases();  // the element where it will be drawn this frame
+    return ScreenPointOf(*rect);
+}
+
+bool ScriptedTap(const std::string& name, int pointerId) {
+    const std::optional<Vector2> point = ScreenPointOf(name);
+    if (!point) {
         Log::Warning("ScriptedTap: no active UI object named " + name);
         return false;
     }
-    Canvas::ForceUpdateCanvases();  // the element where it will be drawn this frame
-    const Vector2 point = ScreenPointOf(*rect);
-    Input::InjectPointer(pointerId, PointerPhase::Began, point);
-    Input::InjectPointer(pointerId, PointerPhase::Ended, point);
+    Input::InjectPointer(pointerId, PointerPhase::Began, *point);
+    Input::InjectPointer(pointerId, PointerPhase::Ended, *point);
     return true;
 }
 

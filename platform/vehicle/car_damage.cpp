@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "platform/core/owner_bound.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/physics/sphere_collider.h"
@@ -40,15 +41,14 @@ void CarDamage::Awake() {
 
 void CarDamage::DetachWheel(VehicleWheel* wheel, bool disableInit, std::function<void()> ondone) {
     if (!carController || !wheel || !wheel->gameObject().activeInHierarchy()) return;
-    const Ref<CarDamage> self(this);
+    // Skipped when this component is destroyed while the wheel comes off.
+    const OwnerBound<void()> done(*this, std::move(ondone));
     Detach(*wheel, disableInit);
-    if (self && ondone) ondone();
+    done();
 }
 
 void CarDamage::DetachWheel(VehicleWheel* wheel, bool disableInit, const Object& owner, std::function<void()> ondone) {
-    DetachWheel(wheel, disableInit, [alive = owner.AliveSlot(), ondone = std::move(ondone)] {
-        if (*alive && ondone) ondone();
-    });
+    DetachWheel(wheel, disableInit, [done = OwnerBound<void()>(owner, std::move(ondone))] { done(); });
 }
 
 void CarDamage::Detach(VehicleWheel& wheel, bool disableInit) {

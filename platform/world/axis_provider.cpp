@@ -1,18 +1,20 @@
 #include "platform/world/axis_provider.h"
 
-#include <memory>
+#include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/core/input.h"
+#include "platform/core/owner_bound.h"
 
 namespace engine {
 
 namespace {
 
+using BoundSource = OwnerBound<float(const std::string& axisName)>;
+
 // The installed source lives with the engine, so a test's source never leaks into the next one.
 struct AxisSourceSlot final : EngineService {
-    AxisProvider::Source source;
-    std::shared_ptr<Object*> owner;  // the owner's alive slot; null when the source has no owner
+    BoundSource source;
 };
 
 AxisSourceSlot& Slot() { return Engine::Get().Service<AxisSourceSlot>(); }
@@ -31,29 +33,19 @@ float DefaultAxis(const std::string& axisName) {
 
 float AxisProvider::GetAxis(const std::string& axisName) {
     AxisSourceSlot& slot = Slot();
-    if (slot.source && slot.owner && !*slot.owner) ResetSource();
-    if (!slot.source) return DefaultAxis(axisName);
+    if (slot.source && !slot.source.Callable()) ResetSource();  // its owner is gone
     // Copied so a source that replaces itself while it runs stays alive until it returns.
-    Source source = slot.source;
-    return source(axisName);
+    const BoundSource source = slot.source;
+    if (std::optional<float> value = source(axisName)) return *value;
+    return DefaultAxis(axisName);
 }
 
-void AxisProvider::SetSource(Source source) {
-    AxisSourceSlot& slot = Slot();
-    slot.source = std::move(source);
-    slot.owner.reset();
-}
+void AxisProvider::SetSource(Source source) { Slot().source = BoundSource(std::move(source)); }
 
 void AxisProvider::SetSource(const Object& owner, Source source) {
-    AxisSourceSlot& slot = Slot();
-    slot.source = std::move(source);
-    slot.owner = owner.AliveSlot();
+    Slot().source = BoundSource(owner, std::move(source));
 }
 
-void AxisProvider::ResetSource() {
-    AxisSourceSlot& slot = Slot();
-    slot.source = nullptr;
-    slot.owner.reset();
-}
+void AxisProvider::ResetSource() { Slot().source = {}; }
 
 }  // namespace engine

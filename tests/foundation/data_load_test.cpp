@@ -32,9 +32,9 @@ protected:
         ASSERT_TRUE(engine::WriteFileAtomic(DataFile(), bytes));
     }
     void WriteDataFile(const nrbf::Graph& graph) const {
-        nrbf::Result<std::vector<uint8_t>> bytes = nrbf::Write(graph);
-        ASSERT_TRUE(bytes.Ok()) << bytes.Failure().message;
-        WriteDataFile(bytes.Value());
+        engine::Result<std::vector<uint8_t>, nrbf::Error> bytes = nrbf::Write(graph);
+        ASSERT_TRUE(bytes) << bytes.error().message;
+        WriteDataFile(*bytes);
     }
     // A stored player record that differs from the template where it matters.
     static GameData StoredRecord() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/data/data_manager.h"
+#include "platform/core/prefs.h"
 #include "platform/core/text.h"
 #include "tests/foundation/foundation_fixture.h"
 
@@ -15,21 +16,27 @@ namespace {
 
 using QuavGame::Ultilities::GameDatas;
 
-// One stored key: its name, its default and a value that must survive a restart, as text.
+// One stored key: its name, its default and a value that must survive a restart, as text. `stored`
+// reads the key straight from the store with the entry type the key must have (a read with another
+// type gives the default), so a key kept under the wrong name or type shows.
 struct KeyCase {
     const char* key;
     std::function<std::string()> read;
     std::function<void()> write;
+    std::function<std::string()> stored;
     std::string defaultValue;
     std::string written;
 };
 
-#define INT_KEY(name, def, sample) \
-    KeyCase{#name, [] { return engine::text::Int(GameDatas::name()); }, [] { GameDatas::Set##name(sample); }, #def, #sample}
-#define FLOAT_KEY(name, def, sample) \
-    KeyCase{#name, [] { return engine::text::Float(GameDatas::name()); }, [] { GameDatas::Set##name(sample); }, #def, #sample}
-#define TEXT_KEY(name, def, sample) \
-    KeyCase{#name, [] { return GameDatas::name(); }, [] { GameDatas::Set##name(sample); }, def, sample}
+#define INT_KEY(name, def, sample)                                                                     \
+    KeyCase{#name, [] { return engine::text::Int(GameDatas::name()); }, [] { GameDatas::Set##name(sample); }, \
+            [] { return engine::text::Int(engine::Prefs::GetInt(#name, -123456)); }, #def, #sample}
+#define FLOAT_KEY(name, def, sample)                                                                       \
+    KeyCase{#name, [] { return engine::text::Float(GameDatas::name()); }, [] { GameDatas::Set##name(sample); }, \
+            [] { return engine::text::Float(engine::Prefs::GetFloat(#name, -123456.0f)); }, #def, #sample}
+#define TEXT_KEY(name, def, sample)                                                \
+    KeyCase{#name, [] { return GameDatas::name(); }, [] { GameDatas::Set##name(sample); }, \
+            [] { return engine::Prefs::GetString(#name, "<absent>"); }, def, sample}
 
 const std::vector<KeyCase>& Keys() {
     static const std::vector<KeyCase> keys{
@@ -75,6 +82,13 @@ const std::vector<KeyCase>& Keys() {
 
 class GameDatasTest : public FoundationTest {};
 
+TEST_F(GameDatasTest, EveryKeyOfTheTableIsCoveredHere) {
+#define COUNT_KEY(name, form, fallback) +1
+    constexpr size_t tableKeys = 0 QUAV_GAME_DATAS_KEYS(COUNT_KEY);
+#undef COUNT_KEY
+    EXPECT_EQ(Keys().size(), tableKeys);
+}
+
 TEST_F(GameDatasTest, FreshInstallReadsEveryDefault) {
     for (const KeyCase& c : Keys()) {
         EXPECT_EQ(c.read(), c.defaultValue) << c.key;
@@ -92,6 +106,7 @@ TEST_F(GameDatasTest, EverySetIsStoredUnderItsOwnNameAndSurvivesARestart) {
     for (const KeyCase& c : Keys()) {
         EXPECT_TRUE(engine::Prefs::HasKey(c.key)) << c.key;
         EXPECT_EQ(c.read(), c.written) << c.key;
+        EXPECT_EQ(c.stored(), c.written) << c.key << ": stored under its own name with its own type";
     }
     engine::Prefs::UseMemory();
 }

@@ -28,15 +28,15 @@ struct Base::BinaryCodec<foundation_test::LapRecord> {
         engine::nrbf::GraphBuilder b;
         return b.Finish(b.Class("LapRecord", "Tests").Add("laps", record.laps).AddString("driver", record.driver).Instance());
     }
-    static engine::nrbf::Result<foundation_test::LapRecord> FromGraph(const engine::nrbf::Graph& graph) {
+    static engine::Result<foundation_test::LapRecord, engine::nrbf::Error> FromGraph(const engine::nrbf::Graph& graph) {
         auto root = engine::nrbf::AllowList{{"Tests", "LapRecord"}}.Check(graph.Root());
-        if (!root) return root.Failure();
-        engine::nrbf::MemberReader members(*root.Value());
+        if (!root) return root.error();
+        engine::nrbf::MemberReader members(**root);
         auto laps = members.Get<int32_t>("laps");
-        if (!laps) return laps.Failure();
+        if (!laps) return laps.error();
         auto driver = members.String("driver");
-        if (!driver) return driver.Failure();
-        return foundation_test::LapRecord{laps.Value(), driver.Value().value_or("")};
+        if (!driver) return driver.error();
+        return foundation_test::LapRecord{*laps, driver->value_or("")};
     }
 };
 
@@ -182,7 +182,7 @@ TEST_F(QuavHelperTest, LoadRaisesForAMissingCorruptOrForeignFile) {
 
     engine::nrbf::GraphBuilder b;
     auto bytes = engine::nrbf::Write(b.Finish(b.Class("MeshSave", "Tests").Add("laps", int32_t{1}).Instance()));
-    ASSERT_TRUE(engine::WriteFileAtomic(dataDir() / "foreign.dat", bytes.Value()));
+    ASSERT_TRUE(engine::WriteFileAtomic(dataDir() / "foreign.dat", *bytes));
     try {
         QuavHelper::Load<LapRecord>(dataDir() / "foreign.dat");
         FAIL() << "a graph of another type must not load";

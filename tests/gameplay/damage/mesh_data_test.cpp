@@ -60,7 +60,7 @@ protected:
 TEST_F(MeshDataTest, FileIsTheFolderPathFollowedByTheStoredCarHolderAndDat) {
     GameDatas::SetCurrentVehicle("2018_Bmw_M5_Vehicle");
     MeshData slot(&Holder("Body", SmallMesh()));
-    const FileResult<fs::path> path = slot.FilePath();
+    const Result<fs::path> path = slot.FilePath();
     ASSERT_TRUE(path) << path.error();
     EXPECT_EQ(path->string(), Application::persistentDataPath() + "2018_Bmw_M5_VehicleBody.dat");
     EXPECT_EQ(*path, Beside("2018_Bmw_M5_VehicleBody.dat"));
@@ -71,7 +71,7 @@ TEST_F(MeshDataTest, SavedMeshReadsBackAndTheFileIsAByteArrayStream) {
     slot.SetMesh();
     const std::vector<std::uint8_t> blob = MeshSerializerTest::SerializeMesh(mesh_test::MakeSmallMesh());
     EXPECT_EQ(slot.m_Data, blob);
-    const FileResult<std::vector<std::uint8_t>> file = ReadFile(Beside("Lambo_VehicleBody.dat"));
+    const Result<std::vector<std::uint8_t>> file = ReadFile(Beside("Lambo_VehicleBody.dat"));
     ASSERT_TRUE(file) << file.error();
     EXPECT_EQ(*file, nrbf::WriteByteArray(blob));
 
@@ -140,7 +140,7 @@ struct BadFileCase {
 
 std::vector<std::uint8_t> StringRootStream() {
     nrbf::GraphBuilder builder;
-    return nrbf::Write(builder.Finish(builder.String("Body"))).Value();
+    return *nrbf::Write(builder.Finish(builder.String("Body")));
 }
 
 class MeshDataBadFileTest : public MeshDataTest, public testing::WithParamInterface<BadFileCase> {};

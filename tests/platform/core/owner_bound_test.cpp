@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "platform/core/engine.h"
@@ -57,6 +58,17 @@ TEST_F(OwnerBoundCalls, AnOwnerAlreadyGoneNeverCalls) {
     EXPECT_FALSE(late.Callable());
     EXPECT_FALSE(late());
     EXPECT_EQ(heard, "");
+}
+
+TEST_F(OwnerBoundCalls, ACallbackWithAResultGivesItOnlyWhileItsOwnerLives) {
+    OwnerBound<int(int)> doubled(*owner, [](int n) { return 2 * n; });
+    EXPECT_EQ(doubled(4), 8);
+    const OwnerBound<int()> zero([] { return 0; });
+    EXPECT_TRUE(zero().has_value()) << "a result that reads as false is still a result";
+
+    DestroyImmediate(&owner->gameObject());
+    EXPECT_EQ(doubled(4), std::nullopt);
+    EXPECT_EQ(OwnerBound<int(int)>()(4), std::nullopt);
 }
 
 TEST_F(OwnerBoundCalls, KnowsItsOwner) {

@@ -30,13 +30,13 @@ TEST(NrbfCorpus, EverySampleRoundTrips) {
     for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
         SCOPED_TRACE(entry.path().filename().string());
         ++samples;
-        Result<Graph> read = Read(Load(entry.path()));
-        ASSERT_TRUE(read.Ok()) << read.Failure().message;
-        Result<std::vector<uint8_t>> written = Write(read.Value());
-        ASSERT_TRUE(written.Ok()) << written.Failure().message;
-        Result<Graph> again = Read(written.Value());
-        ASSERT_TRUE(again.Ok()) << again.Failure().message;
-        EXPECT_EQ(GraphDifference(read.Value(), again.Value()), std::nullopt);
+        Result<Graph, Error> read = Read(Load(entry.path()));
+        ASSERT_TRUE(read) << read.error().message;
+        Result<std::vector<uint8_t>, Error> written = Write(*read);
+        ASSERT_TRUE(written) << written.error().message;
+        Result<Graph, Error> again = Read(*written);
+        ASSERT_TRUE(again) << again.error().message;
+        EXPECT_EQ(GraphDifference(*read, *again), std::nullopt);
     }
     EXPECT_GE(samples, 5u);
 }

@@ -17,14 +17,14 @@ using testing::StreamBytes;
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
 
 TEST(NrbfHostile, EveryTruncationIsAnErrorWithinTheStream) {
-    const Result<std::vector<uint8_t>> full = Write(testing::RichGraph());
-    ASSERT_TRUE(full.Ok());
-    const std::vector<uint8_t>& bytes = full.Value();
+    const Result<std::vector<uint8_t>, Error> full = Write(testing::RichGraph());
+    ASSERT_TRUE(full);
+    const std::vector<uint8_t>& bytes = *full;
     for (size_t size = 0; size < bytes.size(); ++size) {
-        Result<Graph> read = Read(std::span<const uint8_t>(bytes.data(), size));
-        ASSERT_FALSE(read.Ok()) << "prefix of " << size << " bytes";
-        ASSERT_TRUE(read.Failure().offset.has_value());
-        EXPECT_LE(*read.Failure().offset, size);
+        Result<Graph, Error> read = Read(std::span<const uint8_t>(bytes.data(), size));
+        ASSERT_FALSE(read) << "prefix of " << size << " bytes";
+        ASSERT_TRUE(read.error().offset.has_value());
+        EXPECT_LE(*read.error().offset, size);
     }
 }
 
@@ -139,9 +139,9 @@ std::vector<HostileCase> HostileCases() {
 class HostileStreams : public ::testing::TestWithParam<HostileCase> {};
 
 TEST_P(HostileStreams, GiveAnErrorNamingTheRecordAndOffset) {
-    Result<Graph> read = Read(GetParam().stream);
-    ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Failure().message, GetParam().message);
+    Result<Graph, Error> read = Read(GetParam().stream);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, HostileStreams, ::testing::ValuesIn(HostileCases()),
@@ -157,19 +157,19 @@ StreamBytes StringArray(int count) {
 TEST(NrbfCaps, ObjectCapCountsStringsClassesAndArrays) {
     ReadOptions options;
     options.max_objects = 4;
-    EXPECT_TRUE(Read(StringArray(3), options).Ok());
-    Result<Graph> over = Read(StringArray(4), options);
-    ASSERT_FALSE(over.Ok());
-    EXPECT_EQ(over.Failure().message, "BinaryObjectString at offset 47: more than 4 objects");
+    EXPECT_TRUE(Read(StringArray(3), options));
+    Result<Graph, Error> over = Read(StringArray(4), options);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().message, "BinaryObjectString at offset 47: more than 4 objects");
 }
 
 TEST(NrbfCaps, ValueCapCountsMembersAndElements) {
     ReadOptions options;
     options.max_values = 4;
-    EXPECT_TRUE(Read(StringArray(4), options).Ok());
-    Result<Graph> over = Read(StringArray(5), options);
-    ASSERT_FALSE(over.Ok());
-    EXPECT_EQ(over.Failure().message, "ArraySingleString at offset 17: 5 array elements exceed the cap of 4 values");
+    EXPECT_TRUE(Read(StringArray(4), options));
+    Result<Graph, Error> over = Read(StringArray(5), options);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().message, "ArraySingleString at offset 17: 5 array elements exceed the cap of 4 values");
 }
 
 // Value-type instances nested in place, each inside the previous one.
@@ -185,19 +185,19 @@ TEST(NrbfCaps, DeepNestingUsesNoRecursion) {
     constexpr int kDepth = 200000;
     ReadOptions options;
     options.max_objects = kDepth + 1;
-    Result<Graph> read = Read(DeepStream(kDepth), options);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    EXPECT_EQ(read.Value().ObjectCount(), static_cast<size_t>(kDepth) + 1);
+    Result<Graph, Error> read = Read(DeepStream(kDepth), options);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(read->ObjectCount(), static_cast<size_t>(kDepth) + 1);
 
-    Result<std::vector<uint8_t>> written = Write(read.Value());
-    ASSERT_TRUE(written.Ok()) << written.Failure().message;
-    Result<Graph> again = Read(written.Value(), options);
-    ASSERT_TRUE(again.Ok()) << again.Failure().message;
-    EXPECT_EQ(GraphDifference(read.Value(), again.Value()), std::nullopt);
+    Result<std::vector<uint8_t>, Error> written = Write(*read);
+    ASSERT_TRUE(written) << written.error().message;
+    Result<Graph, Error> again = Read(*written, options);
+    ASSERT_TRUE(again) << again.error().message;
+    EXPECT_EQ(GraphDifference(*read, *again), std::nullopt);
 
-    Result<Graph> capped = Read(DeepStream(kDepth));
-    ASSERT_FALSE(capped.Ok());
-    EXPECT_NE(capped.Failure().message.find("more than 100000 objects"), std::string::npos);
+    Result<Graph, Error> capped = Read(DeepStream(kDepth));
+    ASSERT_FALSE(capped);
+    EXPECT_NE(capped.error().message.find("more than 100000 objects"), std::string::npos);
 }
 
 }  // namespace

@@ -14,11 +14,11 @@ const std::string kLib(testing::kGameLibrary);
 class NrbfMembers : public ::testing::Test {
 protected:
     void SetUp() override {
-        Result<std::vector<uint8_t>> bytes = Write(testing::GameDataGraph());
-        ASSERT_TRUE(bytes.Ok());
-        Result<Graph> read = Read(bytes.Value());
-        ASSERT_TRUE(read.Ok()) << read.Failure().message;
-        graph_ = std::move(read.Value());
+        Result<std::vector<uint8_t>, Error> bytes = Write(testing::GameDataGraph());
+        ASSERT_TRUE(bytes);
+        Result<Graph, Error> read = Read(*bytes);
+        ASSERT_TRUE(read) << read.error().message;
+        graph_ = std::move(*read);
     }
 
     const ClassObject& Config() const {
@@ -30,16 +30,16 @@ protected:
 };
 
 TEST_F(NrbfMembers, AllowedClassesAndTypedMembersMapOntoRecords) {
-    Result<const ClassObject*> data = allowed_.Check(graph_.Root());
-    ASSERT_TRUE(data.Ok()) << data.Failure().message;
-    Result<const ClassObject*> config = MemberReader(*data.Value()).Class("gameConfig", allowed_);
-    ASSERT_TRUE(config.Ok()) << config.Failure().message;
+    Result<const ClassObject*, Error> data = allowed_.Check(graph_.Root());
+    ASSERT_TRUE(data) << data.error().message;
+    Result<const ClassObject*, Error> config = MemberReader(**data).Class("gameConfig", allowed_);
+    ASSERT_TRUE(config) << config.error().message;
 
-    const MemberReader members(*config.Value());
-    EXPECT_EQ(members.Get<int32_t>("bundleVersion").Value(), 120);
-    EXPECT_TRUE(members.Get<bool>("inAppUpdate").Value());
-    EXPECT_EQ(members.Get<float>("rewardLevelScale").Value(), 0.05f);
-    EXPECT_EQ(members.String("forceVersion").Value(), "1.2.0");
+    const MemberReader members(**config);
+    EXPECT_EQ(*members.Get<int32_t>("bundleVersion"), 120);
+    EXPECT_TRUE(*members.Get<bool>("inAppUpdate"));
+    EXPECT_EQ(*members.Get<float>("rewardLevelScale"), 0.05f);
+    EXPECT_EQ(*members.String("forceVersion"), "1.2.0");
 }
 
 TEST_F(NrbfMembers, NullMembersReadAsAbsent) {
@@ -50,8 +50,8 @@ TEST_F(NrbfMembers, NullMembersReadAsAbsent) {
                        .Instance();
     const Graph graph = b.Finish(root);
     const MemberReader members(*graph.Root()->AsClass());
-    EXPECT_EQ(members.String("name").Value(), std::nullopt);
-    EXPECT_EQ(members.Class("levelData", allowed_).Value(), nullptr);
+    EXPECT_EQ(*members.String("name"), std::nullopt);
+    EXPECT_EQ(*members.Class("levelData", allowed_), nullptr);
 }
 
 TEST_F(NrbfMembers, ErrorsSayWhatIsMissingOrMistyped) {
@@ -60,23 +60,23 @@ TEST_F(NrbfMembers, ErrorsSayWhatIsMissingOrMistyped) {
     const AllowList other_library{{"Other", "GameData"}};
     const Object* name = graph_.Root()->AsClass()->Member("userData")->AsObject()->AsClass()->Member("name")->AsObject();
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {config.Get<int32_t>("nope").Failure().message, "GameConfig member 'nope': missing"},
-        {config.Get<int32_t>("forceVersion").Failure().message,
+        {config.Get<int32_t>("nope").error().message, "GameConfig member 'nope': missing"},
+        {config.Get<int32_t>("forceVersion").error().message,
          "GameConfig member 'forceVersion': expected Int32, found String"},
-        {config.Get<int64_t>("bundleVersion").Failure().message,
+        {config.Get<int64_t>("bundleVersion").error().message,
          "GameConfig member 'bundleVersion': expected Int64, found Int32"},
-        {config.String("bundleVersion").Failure().message,
+        {config.String("bundleVersion").error().message,
          "GameConfig member 'bundleVersion': expected String, found Int32"},
-        {config.Class("reviceType", allowed_).Failure().message,
+        {config.Class("reviceType", allowed_).error().message,
          "GameConfig member 'reviceType': class CurrencyType of library '" + kLib + "' is not allowed"},
-        {config.Class("forceVersion", allowed_).Failure().message,
+        {config.Class("forceVersion", allowed_).error().message,
          "GameConfig member 'forceVersion': expected a class instance, found String"},
-        {MemberReader(*graph_.Root()->AsClass()).Class("gameConfig", data_only).Failure().message,
+        {MemberReader(*graph_.Root()->AsClass()).Class("gameConfig", data_only).error().message,
          "GameData member 'gameConfig': class GameConfig of library '" + kLib + "' is not allowed"},
-        {other_library.Check(graph_.Root()).Failure().message,
+        {other_library.Check(graph_.Root()).error().message,
          "class GameData of library '" + kLib + "' is not allowed"},
-        {allowed_.Check(name).Failure().message, "expected a class instance, found String"},
-        {allowed_.Check(nullptr).Failure().message, "expected a class instance, found null"},
+        {allowed_.Check(name).error().message, "expected a class instance, found String"},
+        {allowed_.Check(nullptr).error().message, "expected a class instance, found null"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }

@@ -269,9 +269,9 @@ class RecordKinds : public ::testing::TestWithParam<RecordCase> {};
 
 TEST_P(RecordKinds, ReadsIntoTheExpectedGraph) {
     const RecordCase& c = GetParam();
-    Result<Graph> graph = Read(c.stream);
-    ASSERT_TRUE(graph.Ok()) << graph.Failure().message;
-    c.check(graph.Value());
+    Result<Graph, Error> graph = Read(c.stream);
+    ASSERT_TRUE(graph) << graph.error().message;
+    c.check(*graph);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, RecordKinds, ::testing::ValuesIn(RecordCases()),
@@ -327,9 +327,9 @@ TEST_P(PrimitiveTypes, ReadTypedAndUntyped) {
     untyped.End();
 
     for (const StreamBytes* stream : {&typed, &untyped}) {
-        Result<Graph> graph = Read(*stream);
-        ASSERT_TRUE(graph.Ok()) << graph.Failure().message;
-        const ArrayObject& array = RootArray(graph.Value());
+        Result<Graph, Error> graph = Read(*stream);
+        ASSERT_TRUE(graph) << graph.error().message;
+        const ArrayObject& array = RootArray(*graph);
         if (array.IsByteArray()) {  // a Byte array holds its elements in bulk
             EXPECT_EQ(array.bytes, c.wire);
             continue;

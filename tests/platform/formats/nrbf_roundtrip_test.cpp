@@ -15,9 +15,9 @@ using testing::kGameLibrary;
 using testing::StreamBytes;
 
 std::vector<uint8_t> WriteOk(const Graph& graph) {
-    Result<std::vector<uint8_t>> bytes = Write(graph);
-    EXPECT_TRUE(bytes.Ok()) << bytes.Failure().message;
-    return bytes.Ok() ? bytes.Value() : std::vector<uint8_t>{};
+    Result<std::vector<uint8_t>, Error> bytes = Write(graph);
+    EXPECT_TRUE(bytes) << bytes.error().message;
+    return bytes ? *bytes : std::vector<uint8_t>{};
 }
 
 TEST(NrbfByteArray, WritesTheFormattersBytesForAByteArrayRoot) {
@@ -30,30 +30,30 @@ TEST(NrbfByteArray, WritesTheFormattersBytesForAByteArrayRoot) {
     Graph graph = builder.Finish(builder.ByteArray(blob));
     EXPECT_EQ(WriteOk(graph), expected);
 
-    Result<std::vector<uint8_t>> read = ReadByteArray(expected);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    EXPECT_EQ(read.Value(), blob);
+    Result<std::vector<uint8_t>, Error> read = ReadByteArray(expected);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(*read, blob);
 }
 
 TEST(NrbfByteArray, EmptyAndLargeBlobsRoundTrip) {
     for (size_t size : {size_t{0}, size_t{1} << 20}) {
         std::vector<uint8_t> blob(size);
         for (size_t i = 0; i < size; ++i) blob[i] = static_cast<uint8_t>(i * 31);
-        Result<std::vector<uint8_t>> read = ReadByteArray(WriteByteArray(blob));
-        ASSERT_TRUE(read.Ok()) << read.Failure().message;
-        EXPECT_EQ(read.Value(), blob);
+        Result<std::vector<uint8_t>, Error> read = ReadByteArray(WriteByteArray(blob));
+        ASSERT_TRUE(read) << read.error().message;
+        EXPECT_EQ(*read, blob);
     }
 }
 
 TEST(NrbfByteArray, ReadRefusesOtherRoots) {
     const std::vector<uint8_t> ints = StreamBytes().Header().U8(15).I32(1).I32(1).U8(8).I32(5).End().bytes();
-    Result<std::vector<uint8_t>> read = ReadByteArray(ints);
-    ASSERT_FALSE(read.Ok());
-    EXPECT_EQ(read.Failure().message, "root is Int32 array, not a one-dimensional Byte array");
+    Result<std::vector<uint8_t>, Error> read = ReadByteArray(ints);
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().message, "root is Int32 array, not a one-dimensional Byte array");
 
-    Result<std::vector<uint8_t>> truncated = ReadByteArray(std::vector<uint8_t>{0, 1, 0});
-    ASSERT_FALSE(truncated.Ok());
-    EXPECT_NE(truncated.Failure().message.find("SerializationHeader at offset 0"), std::string::npos);
+    Result<std::vector<uint8_t>, Error> truncated = ReadByteArray(std::vector<uint8_t>{0, 1, 0});
+    ASSERT_FALSE(truncated);
+    EXPECT_NE(truncated.error().message.find("SerializationHeader at offset 0"), std::string::npos);
 }
 
 // The data file as the formatter lays it out: library first; the root's class record with its
@@ -95,25 +95,25 @@ TEST(NrbfGameData, WritesTheFormattersLayout) {
     const Graph graph = testing::GameDataGraph();
     EXPECT_EQ(WriteOk(graph), expected.bytes());
 
-    Result<Graph> read = Read(expected);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    EXPECT_EQ(GraphDifference(graph, read.Value()), std::nullopt);
+    Result<Graph, Error> read = Read(expected);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(GraphDifference(graph, *read), std::nullopt);
 }
 
 TEST(NrbfRoundTrip, RichGraphReadsBackEqualAndRewritesTheSameBytes) {
     const Graph graph = testing::RichGraph();
     const std::vector<uint8_t> bytes = WriteOk(graph);
-    Result<Graph> read = Read(bytes);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    EXPECT_EQ(GraphDifference(graph, read.Value()), std::nullopt);
-    EXPECT_EQ(WriteOk(read.Value()), bytes);
+    Result<Graph, Error> read = Read(bytes);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(GraphDifference(graph, *read), std::nullopt);
+    EXPECT_EQ(WriteOk(*read), bytes);
 }
 
 TEST(NrbfRoundTrip, DifferenceIsReported) {
     const Graph graph = testing::RichGraph();
-    Result<Graph> read = Read(WriteOk(graph));
-    ASSERT_TRUE(read.Ok());
-    Graph& copy = read.Value();
+    Result<Graph, Error> read = Read(WriteOk(graph));
+    ASSERT_TRUE(read);
+    Graph& copy = *read;
     ClassObject& primitives = *copy.Root()->AsClass()->values[0].AsObject()->AsClass();
     primitives.values[6] = Value(Primitive(int32_t{1}));
     EXPECT_EQ(GraphDifference(graph, copy), "member 'int32' of class Game.AllPrimitives: values differ");
@@ -130,10 +130,10 @@ TEST(NrbfRoundTrip, ValueTypesOfDifferentClassesSharingAnId) {
     const Graph graph =
         b.Finish(b.Class("C", "L").Add("a", first).Add("b", other).Add("c", again).Instance());
     const std::vector<uint8_t> bytes = WriteOk(graph);
-    Result<Graph> read = Read(bytes);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    EXPECT_EQ(GraphDifference(graph, read.Value()), std::nullopt);
-    for (const Value& value : read.Value().Root()->AsClass()->values) {
+    Result<Graph, Error> read = Read(bytes);
+    ASSERT_TRUE(read) << read.error().message;
+    EXPECT_EQ(GraphDifference(graph, *read), std::nullopt);
+    for (const Value& value : read->Root()->AsClass()->values) {
         EXPECT_EQ(value.AsObject()->id, -3);  // 1 the root, 2 the library
     }
 }
@@ -148,12 +148,12 @@ TEST(NrbfRoundTrip, CyclesReadAndWriteWithoutLooping) {
                                             .U8(1).I32(3).I32(1).U8(9).I32(1)
                                             .End()
                                             .bytes();
-    Result<Graph> read = Read(stream);
-    ASSERT_TRUE(read.Ok()) << read.Failure().message;
-    const Object* root = read.Value().Root();
+    Result<Graph, Error> read = Read(stream);
+    ASSERT_TRUE(read) << read.error().message;
+    const Object* root = read->Root();
     const Object* next = root->AsClass()->values[0].AsObject();
     EXPECT_EQ(next->AsClass()->values[0].AsObject(), root);
-    EXPECT_EQ(WriteOk(read.Value()), stream);
+    EXPECT_EQ(WriteOk(*read), stream);
 }
 
 struct WriterErrorCase {
@@ -231,9 +231,9 @@ std::vector<WriterErrorCase> WriterErrorCases() {
 class WriterErrors : public ::testing::TestWithParam<WriterErrorCase> {};
 
 TEST_P(WriterErrors, GiveAnErrorAndNoBytes) {
-    Result<std::vector<uint8_t>> bytes = Write(GetParam().graph());
-    ASSERT_FALSE(bytes.Ok());
-    EXPECT_EQ(bytes.Failure().message, GetParam().message);
+    Result<std::vector<uint8_t>, Error> bytes = Write(GetParam().graph());
+    ASSERT_FALSE(bytes);
+    EXPECT_EQ(bytes.error().message, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nrbf, WriterErrors, ::testing::ValuesIn(WriterErrorCases()),

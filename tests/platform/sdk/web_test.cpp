@@ -40,7 +40,7 @@ TEST_F(Web, AGetReturnsTheBodyAndTheServerSeesTheEscapedQuery) {
     Frames(1);
     ASSERT_TRUE(request->isDone());
     EXPECT_TRUE(completed_on_main);
-    EXPECT_EQ(request->result(), Result::Success);
+    EXPECT_EQ(request->result(), web::Result::Success);
     EXPECT_EQ(request->responseCode(), 200);
     EXPECT_EQ(request->text(), R"([[["Jouer,Garage","Play,Garage",null]]])");
     EXPECT_TRUE(request->error().empty());
@@ -51,7 +51,7 @@ TEST_F(Web, AGetReturnsTheBodyAndTheServerSeesTheEscapedQuery) {
 TEST_F(Web, AMissingPageIsAProtocolError) {
     auto request = WebRequest::Get(server.Url("/missing"));
     SendAndWait(*request);
-    EXPECT_EQ(request->result(), Result::ProtocolError);
+    EXPECT_EQ(request->result(), web::Result::ProtocolError);
     EXPECT_EQ(request->responseCode(), 404);
     EXPECT_EQ(request->text(), "not here");
     EXPECT_FALSE(request->error().empty());
@@ -63,7 +63,7 @@ TEST_F(Web, ASilentServerRunsIntoTheTimeOut) {
     const auto started = std::chrono::steady_clock::now();
     SendAndWait(*request);
     const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->result(), web::Result::ConnectionError);
     EXPECT_EQ(request->responseCode(), 0);
     EXPECT_FALSE(request->error().empty());
     EXPECT_LT(waited, 5.0);  // bounded by the time-out, not by the server
@@ -76,7 +76,7 @@ TEST_F(Web, WithoutANetworkTheRequestFailsWithoutTouchingIt) {
     request->SendWebRequest();
     Frames(1);
     ASSERT_TRUE(request->isDone());
-    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->result(), web::Result::ConnectionError);
     EXPECT_TRUE(server.requestLines().empty());
 
     UseProfile(R"({"network": "carrier"})");
@@ -86,7 +86,7 @@ TEST_F(Web, WithoutANetworkTheRequestFailsWithoutTouchingIt) {
 TEST_F(Web, OnlyWebAddressesAreFetched) {
     auto request = WebRequest::Get("file:///etc/passwd");
     SendAndWait(*request);
-    EXPECT_EQ(request->result(), Result::ConnectionError);
+    EXPECT_EQ(request->result(), web::Result::ConnectionError);
     EXPECT_TRUE(request->text().empty());
 }
 

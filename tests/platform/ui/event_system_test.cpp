@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,10 @@ TEST_F(TapRouting, TapsReachCanvasesDrawnThroughACamera) {
     canvas->worldCamera = camera;
     Frames(1);
     EXPECT_VEC_NEAR(ScreenPointOf(front->rectTransform()), Vector2(960, 540), 0.05f);
+    const std::optional<Vector2> byName = ScreenPointOf("Front");
+    ASSERT_TRUE(byName);
+    EXPECT_VEC_NEAR(*byName, Vector2(960, 540), 0.05f);
+    EXPECT_FALSE(ScreenPointOf("NoSuchButton"));
     TapAt({960 + 150, 540});
     ExpectClicks(1, 0);
     ASSERT_TRUE(ScriptedTap("Front"));
