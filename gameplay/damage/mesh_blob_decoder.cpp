@@ -27,6 +27,14 @@ bool MeshBlobDecoder::FitsPayload(std::int64_t count, std::int64_t elementBytes,
                   std::to_string(left) + " bytes left");
 }
 
+bool MeshBlobDecoder::FitsSubMeshCount(std::int64_t count) {
+    const auto left = static_cast<std::int64_t>(reader_.remaining());
+    const std::int64_t most = left / Layout::kMinSubMeshChunkBytes + Layout::kEmptySubMeshAllowance;
+    if (count <= most) return true;
+    return Reject("submesh count " + std::to_string(count) + " is more than the " + std::to_string(left) +
+                  " bytes left can hold");
+}
+
 bool MeshBlobDecoder::ReadCount(const char* what, std::int32_t& count) {
     count = reader_.ReadInt32();
     if (reader_.failed()) return Reject(std::string("the data ends inside the ") + what);
@@ -43,8 +51,7 @@ bool MeshBlobDecoder::Decode(Mesh& mesh) {
     if (vertexCount_ >= Layout::kUInt32IndexVertexCount) mesh.SetIndexFormat(engine::IndexFormat::UInt32);
     std::int32_t subMeshCount = 0;
     if (!ReadCount("submesh count", subMeshCount)) return false;
-    // Empty submeshes take no bytes, but bounding their number keeps the allocation in step.
-    if (!FitsPayload(subMeshCount, 0, "submesh count")) return false;
+    if (!FitsSubMeshCount(subMeshCount)) return false;
     std::vector<Vector3> vertices;
     if (!ReadStream("vertices", Layout::kVector3Bytes, MeshElementIO::ReadVector3, vertices)) return false;
     mesh.SetVertices(std::move(vertices));
