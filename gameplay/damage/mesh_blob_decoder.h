@@ -32,8 +32,9 @@ private:
 
     bool ReadChunk(std::uint8_t id, engine::Mesh& mesh);
     bool ReadName(engine::Mesh& mesh);
-    template <class T, class ReadElement>
-    bool ReadStream(const char* what, std::int64_t elementBytes, ReadElement readElement, std::vector<T>& out);
+    // One entry per vertex, read by `readAll` (one of MeshElementIO's stream readers).
+    template <class T, class ReadAll>
+    bool ReadStream(const char* what, std::int64_t elementBytes, ReadAll readAll, std::vector<T>& out);
     bool ReadUVSet(int channel, engine::Mesh& mesh);
     bool ReadSubMesh(engine::Mesh& mesh);
     bool ReadBindposes(engine::Mesh& mesh);

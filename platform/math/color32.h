@@ -1,6 +1,6 @@
 #pragma once
 // RGBA colour with one byte per channel, as stored in textures and vertex colour streams.
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/math/color.h"
@@ -22,8 +22,10 @@ struct Color32 {
 // Channels clamped to [0, 1] and rounded to the nearest byte.
 inline Color32 ToColor32(Color c) {
     const auto channel = [](float value) {
-        const float clamped = value > 0 ? (value < 1 ? value : 1.0f) : 0.0f;  // NaN gives 0
-        return static_cast<uint8_t>(std::lround(clamped * 255.0f));
+        const float clamped = std::min(1.0f, std::max(0.0f, value));  // NaN gives 0
+        // Half away from zero, as lround does, without its library call (mesh colour streams
+        // convert thousands): the scaled value is in [0, 255], where adding 0.5 in double is exact.
+        return static_cast<uint8_t>(static_cast<double>(clamped * 255.0f) + 0.5);
     };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
