@@ -26,6 +26,8 @@ void ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
     }
 }
 
+std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
+
 }  // namespace
 
 bool MeshBlobDecoder::Reject(const std::string& reason) {
@@ -188,7 +190,7 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
     const std::uint8_t* at = reader_.ReadBytes(static_cast<size_t>(count) * width);
     if (!at) return Reject("the data ends inside a submesh");
     switch (width) {
-        case 1: std::copy(at, at + count, indices.begin()); break;
+        case 1: ReadIndices(at, indices, LoadUInt8); break;
         case 2: ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
         case 4: ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
         default: break;

@@ -96,15 +96,12 @@ inline bool MeshElementIO::ReadVectors(BinaryReader& aReader, std::span<Vector> 
 }
 
 inline void MeshElementIO::WriteColor32s(BinaryWriter& aWriter, std::span<const engine::Color> aColors) {
-    std::uint8_t* at = aWriter.Extend(4 * aColors.size());
-    for (const engine::Color& colour : aColors) {
-        const engine::Color32 c = engine::ToColor32(colour);
-        at[0] = c.r;
-        at[1] = c.g;
-        at[2] = c.b;
-        at[3] = c.a;
-        at += 4;
-    }
+    // A colour is its four channels r, g, b, a in order: one flat loop over them all.
+    static_assert(sizeof(engine::Color) == 4 * sizeof(float));
+    const float* channels = reinterpret_cast<const float*>(aColors.data());
+    const size_t count = 4 * aColors.size();
+    std::uint8_t* at = aWriter.Extend(count);
+    for (size_t i = 0; i < count; ++i) at[i] = engine::ToColor32Channel(channels[i]);
 }
 
 inline bool MeshElementIO::ReadColor32s(BinaryReader& aReader, std::span<engine::Color> aOut) {

@@ -64,7 +64,11 @@ void WriteIndices(BinaryWriter& aWriter, const std::vector<int>& indices, Store 
 }
 
 void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology) {
-    const std::uint8_t width = Layout::IndexWidthFor(*std::max_element(indices.begin(), indices.end()));
+    // Indices are never negative, so all of them fit a width exactly when their bitwise or does
+    // (a cheaper pass than their largest).
+    int bits = 0;
+    for (int index : indices) bits |= index;
+    const std::uint8_t width = Layout::IndexWidthFor(bits);
     aWriter.WriteByte(Layout::kSubMesh);
     aWriter.WriteByte(Layout::TopologyCode(topology));
     aWriter.WriteInt32(static_cast<std::int32_t>(indices.size()));

@@ -1,6 +1,7 @@
 #pragma once
 // RGBA colour with one byte per channel, as stored in textures and vertex colour streams.
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "platform/math/color.h"
@@ -19,15 +20,21 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-// Channels clamped to [0, 1] and rounded to the nearest byte.
+// A channel clamped to [0, 1] and rounded to the nearest byte, half away from zero; NaN gives 0.
+// Worked on the float's bits, with no branch and no library call, so a loop over many channels
+// (a mesh's colour stream) vectorizes: a non-negative float orders as its bits do, a negative
+// one has the sign bit (below 0 as int32), a NaN lies above infinity's bits. Adding just under
+// one half rounds the scaled value exactly as lround would.
+inline uint8_t ToColor32Channel(float value) {
+    constexpr int32_t kOneBits = 0x3F800000, kInfinityBits = 0x7F800000;
+    const int32_t bits = std::bit_cast<int32_t>(value);
+    int32_t clamped = std::min(std::max(bits, 0), kOneBits);
+    clamped &= -static_cast<int32_t>(bits <= kInfinityBits);
+    return static_cast<uint8_t>(static_cast<int32_t>(std::bit_cast<float>(clamped) * 255.0f + 0.49999997f));
+}
+
 inline Color32 ToColor32(Color c) {
-    const auto channel = [](float value) {
-        const float clamped = std::min(1.0f, std::max(0.0f, value));  // NaN gives 0
-        // Half away from zero, as lround does, without its library call (mesh colour streams
-        // convert thousands): the scaled value is in [0, 255], where adding 0.5 in double is exact.
-        return static_cast<uint8_t>(static_cast<double>(clamped * 255.0f) + 0.5);
-    };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+    return {ToColor32Channel(c.r), ToColor32Channel(c.g), ToColor32Channel(c.b), ToColor32Channel(c.a)};
 }
 
 constexpr Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
