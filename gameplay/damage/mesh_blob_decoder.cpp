@@ -195,8 +195,14 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
         case 4: ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
         default: break;
     }
-    const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
-    if (!indices.empty() && (*lowest < 0 || *highest >= vertexCount_)) {
+    // By value, in a loop the compiler vectorizes; the first index outside is looked for only then.
+    int lowest = 0;
+    int highest = 0;
+    for (const int index : indices) {
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
+    }
+    if (!indices.empty() && (lowest < 0 || highest >= vertexCount_)) {
         const auto outside = std::find_if(indices.begin(), indices.end(),
                                           [&](int index) { return index < 0 || index >= vertexCount_; });
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +

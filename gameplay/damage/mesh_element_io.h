@@ -95,9 +95,11 @@ inline bool MeshElementIO::ReadVectors(BinaryReader& aReader, std::span<Vector> 
     return true;
 }
 
+// A colour is its four channels r, g, b, a in order: a stream of them is one flat loop over the
+// channels, which the compiler vectorizes.
+static_assert(sizeof(engine::Color) == 4 * sizeof(float) && std::is_trivially_copyable_v<engine::Color>);
+
 inline void MeshElementIO::WriteColor32s(BinaryWriter& aWriter, std::span<const engine::Color> aColors) {
-    // A colour is its four channels r, g, b, a in order: one flat loop over them all.
-    static_assert(sizeof(engine::Color) == 4 * sizeof(float));
     const float* channels = reinterpret_cast<const float*>(aColors.data());
     const size_t count = 4 * aColors.size();
     std::uint8_t* at = aWriter.Extend(count);
@@ -105,12 +107,11 @@ inline void MeshElementIO::WriteColor32s(BinaryWriter& aWriter, std::span<const 
 }
 
 inline bool MeshElementIO::ReadColor32s(BinaryReader& aReader, std::span<engine::Color> aOut) {
-    const std::uint8_t* at = aReader.ReadBytes(4 * aOut.size());
+    const size_t count = 4 * aOut.size();
+    const std::uint8_t* at = aReader.ReadBytes(count);
     if (!at) return false;
-    for (engine::Color& colour : aOut) {
-        colour = engine::ToColor(engine::Color32{at[0], at[1], at[2], at[3]});
-        at += 4;
-    }
+    float* channels = reinterpret_cast<float*>(aOut.data());
+    for (size_t i = 0; i < count; ++i) channels[i] = engine::ToColorChannel(at[i]);
     return true;
 }
 

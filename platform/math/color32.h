@@ -37,6 +37,10 @@ inline Color32 ToColor32(Color c) {
     return {ToColor32Channel(c.r), ToColor32Channel(c.g), ToColor32Channel(c.b), ToColor32Channel(c.a)};
 }
 
-constexpr Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+constexpr float ToColorChannel(uint8_t value) { return value / 255.0f; }
+
+constexpr Color ToColor(Color32 c) {
+    return {ToColorChannel(c.r), ToColorChannel(c.g), ToColorChannel(c.b), ToColorChannel(c.a)};
+}
 
 }  // namespace engine
