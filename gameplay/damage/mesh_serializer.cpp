@@ -16,42 +16,39 @@ using engine::Vector4;
 
 namespace {
 
-// 2 unless some entry has a non-zero z (3) or w (4, settled at the first such entry).
-int UVDimension(const std::vector<Vector4>& uvs) {
+// 2 unless some entry has a non-zero z (3) or w (4, settled at the first such entry). A set
+// stored with two components has neither.
+int UVDimension(const Mesh& aMesh, int channel) {
+    if (aMesh.GetUVDimension(channel) <= 2) return 2;
     int dimension = 2;
-    for (const Vector4& uv : uvs) {
+    for (const Vector4& uv : aMesh.storedUVs(channel)) {
         if (uv.w != 0) return 4;
         if (uv.z != 0) dimension = 3;
     }
     return dimension;
 }
 
-// A set stored with two components (or none, on a mesh without vertices) has no z or w to look
-// for: its entries go out in one copy. Wider sets keep the components in use.
-void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
-    const std::uint8_t id = static_cast<std::uint8_t>(Layout::kUVSet0 + channel);
-    if (aMesh.GetUVDimension(channel) <= 2) {
-        std::vector<engine::Vector2> uvs;
-        aMesh.GetUVs(channel, uvs);
-        aWriter.WriteByte(id);
-        aWriter.WriteByte(2);
-        MeshElementIO::WriteVectors(aWriter, std::span<const engine::Vector2>(uvs));
-        return;
-    }
-    std::vector<Vector4> uvs;
-    aMesh.GetUVs(channel, uvs);
-    const int dimension = UVDimension(uvs);
-    aWriter.WriteByte(id);
-    aWriter.WriteByte(static_cast<std::uint8_t>(dimension));
-    // The first `dimension` floats of each entry, which lie in order in the Vector4.
-    const size_t entryBytes = 4 * static_cast<size_t>(dimension);
-    std::uint8_t* at = aWriter.Extend(entryBytes * uvs.size());
+// The first `kDimension` floats of each entry, which lie in order in the Vector4 the mesh keeps.
+template <size_t kDimension>
+void WriteLeadingComponents(BinaryWriter& aWriter, std::span<const Vector4> uvs) {
+    constexpr size_t kEntryBytes = kDimension * sizeof(float);
+    std::uint8_t* at = aWriter.Extend(kEntryBytes * uvs.size());
     for (const Vector4& uv : uvs) {
         std::uint8_t whole[sizeof(Vector4)];
         MeshElementIO::StoreVector(whole, uv);
-        std::memcpy(at, whole, entryBytes);
-        at += entryBytes;
+        std::memcpy(at, whole, kEntryBytes);
+        at += kEntryBytes;
     }
+}
+
+void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
+    const int dimension = UVDimension(aMesh, channel);
+    aWriter.WriteByte(static_cast<std::uint8_t>(Layout::kUVSet0 + channel));
+    aWriter.WriteByte(static_cast<std::uint8_t>(dimension));
+    const std::span<const Vector4> uvs = aMesh.storedUVs(channel);
+    if (dimension == 2) WriteLeadingComponents<2>(aWriter, uvs);
+    else if (dimension == 3) WriteLeadingComponents<3>(aWriter, uvs);
+    else MeshElementIO::WriteVectors(aWriter, uvs);
 }
 
 template <class Index, class Store>

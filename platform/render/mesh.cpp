@@ -148,6 +148,8 @@ void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const {
 
 int Mesh::GetUVDimension(int channel) const { return ChannelAt(channel).dimension; }
 
+std::span<const Vector4> Mesh::storedUVs(int channel) const { return ChannelAt(channel).values; }
+
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::invalid_argument(Describe() + ": submesh count " + std::to_string(count) + " is negative");
     submeshes_.resize(static_cast<size_t>(count));
