@@ -16,14 +16,24 @@ using engine::Vector4;
 
 namespace {
 
-// Indices of one width, little-endian, as ints.
+struct IndexRange {
+    int lowest = 0;
+    int highest = 0;
+};
+
+// Indices of one width, little-endian, as ints, and their range (by value, in the same loop,
+// which the compiler vectorizes).
 template <class Load>
-void ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
+IndexRange ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
     constexpr size_t kWidth = sizeof(decltype(load(at)));
+    IndexRange range;
     for (int& index : indices) {
         index = static_cast<int>(load(at));
+        range.lowest = std::min(range.lowest, index);
+        range.highest = std::max(range.highest, index);
         at += kWidth;
     }
+    return range;
 }
 
 std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
@@ -189,20 +199,15 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
     std::vector<int> indices(static_cast<size_t>(count));
     const std::uint8_t* at = reader_.ReadBytes(static_cast<size_t>(count) * width);
     if (!at) return Reject("the data ends inside a submesh");
+    IndexRange range;
     switch (width) {
-        case 1: ReadIndices(at, indices, LoadUInt8); break;
-        case 2: ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
-        case 4: ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
+        case 1: range = ReadIndices(at, indices, LoadUInt8); break;
+        case 2: range = ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
+        case 4: range = ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
         default: break;
     }
-    // By value, in a loop the compiler vectorizes; the first index outside is looked for only then.
-    int lowest = 0;
-    int highest = 0;
-    for (const int index : indices) {
-        lowest = std::min(lowest, index);
-        highest = std::max(highest, index);
-    }
-    if (!indices.empty() && (lowest < 0 || highest >= vertexCount_)) {
+    // The first index outside is looked for only when there is one.
+    if (!indices.empty() && (range.lowest < 0 || range.highest >= vertexCount_)) {
         const auto outside = std::find_if(indices.begin(), indices.end(),
                                           [&](int index) { return index < 0 || index >= vertexCount_; });
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
