@@ -31,14 +31,10 @@ int UVDimension(const Mesh& aMesh, int channel) {
 // The first `kDimension` floats of each entry, which lie in order in the Vector4 the mesh keeps.
 template <size_t kDimension>
 void WriteLeadingComponents(BinaryWriter& aWriter, std::span<const Vector4> uvs) {
+    static_assert(kIsFloatVector<Vector4>);
     constexpr size_t kEntryBytes = kDimension * sizeof(float);
     std::uint8_t* at = aWriter.Extend(kEntryBytes * uvs.size());
-    for (const Vector4& uv : uvs) {
-        std::uint8_t whole[sizeof(Vector4)];
-        MeshElementIO::StoreVector(whole, uv);
-        std::memcpy(at, whole, kEntryBytes);
-        at += kEntryBytes;
-    }
+    for (size_t i = 0; i < uvs.size(); ++i) std::memcpy(at + i * kEntryBytes, &uvs[i], kEntryBytes);
 }
 
 void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
