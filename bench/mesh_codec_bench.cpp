@@ -1,10 +1,9 @@
 // Encoding and decoding the damaged-mesh blob of a 20,000-vertex car body (normals, two UV sets,
-// colours, one triangle submesh), against a plain copy of the same blob bytes into a fresh vector
-// (the baseline) in the same run.
+// colours, one triangle submesh), against a plain copy of the same blob bytes into a fresh vector,
+// built from them so each byte is written once (the baseline), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -61,8 +60,7 @@ const std::vector<uint8_t>& Blob() {
 void BM_CopyBaseline(benchmark::State& state) {
     const std::vector<uint8_t>& blob = Blob();
     for (auto _ : state) {
-        std::vector<uint8_t> copy(blob.size());
-        std::memcpy(copy.data(), blob.data(), blob.size());
+        std::vector<uint8_t> copy(blob.begin(), blob.end());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }

@@ -1,9 +1,9 @@
 // Reading and writing a 2 MB byte[] stream, the shape of a damaged-mesh file, against the plain
-// copy of the same bytes into a fresh vector (the baseline) in the same run. A Byte array is
-// read and written with one bulk copy, so each should stay close to the baseline.
+// copy of the same bytes into a fresh vector, built from them so each byte is written once (the
+// baseline), in the same run. A Byte array is read and written with one bulk copy, so each should
+// stay close to the baseline.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <vector>
 
 #include "platform/formats/nrbf_builder.h"
@@ -34,8 +34,7 @@ const std::vector<uint8_t>& Stream() {
 void BM_CopyBaseline(benchmark::State& state) {
     const std::vector<uint8_t>& blob = Blob();
     for (auto _ : state) {
-        std::vector<uint8_t> copy(blob.size());
-        std::memcpy(copy.data(), blob.data(), blob.size());
+        std::vector<uint8_t> copy(blob.begin(), blob.end());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }

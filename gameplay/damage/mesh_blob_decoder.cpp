@@ -14,6 +14,32 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::Vector4;
 
+namespace {
+
+struct IndexRange {
+    int lowest = 0;
+    int highest = 0;
+};
+
+// Indices of one width, little-endian, as ints, and their range (by value, in the same loop,
+// which the compiler vectorizes).
+template <class Load>
+IndexRange ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
+    constexpr size_t kWidth = sizeof(decltype(load(at)));
+    IndexRange range;
+    for (int& index : indices) {
+        index = static_cast<int>(load(at));
+        range.lowest = std::min(range.lowest, index);
+        range.highest = std::max(range.highest, index);
+        at += kWidth;
+    }
+    return range;
+}
+
+std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
+
+}  // namespace
+
 bool MeshBlobDecoder::Reject(const std::string& reason) {
     if (error_.empty()) error_ = reason + " (at byte " + std::to_string(reader_.position()) + ")";
     reader_.Fail();
@@ -25,6 +51,14 @@ bool MeshBlobDecoder::FitsPayload(std::int64_t count, std::int64_t elementBytes,
     if (count <= left && (elementBytes == 0 || count <= left / elementBytes)) return true;
     return Reject(std::string(what) + ": " + std::to_string(count) + " entries do not fit in the " +
                   std::to_string(left) + " bytes left");
+}
+
+bool MeshBlobDecoder::FitsSubMeshCount(std::int64_t count) {
+    const auto left = static_cast<std::int64_t>(reader_.remaining());
+    const std::int64_t most = left / Layout::kMinSubMeshChunkBytes + Layout::kEmptySubMeshAllowance;
+    if (count <= most) return true;
+    return Reject("submesh count " + std::to_string(count) + " is more than the " + std::to_string(left) +
+                  " bytes left can hold");
 }
 
 bool MeshBlobDecoder::ReadCount(const char* what, std::int32_t& count) {
@@ -43,11 +77,10 @@ bool MeshBlobDecoder::Decode(Mesh& mesh) {
     if (vertexCount_ >= Layout::kUInt32IndexVertexCount) mesh.SetIndexFormat(engine::IndexFormat::UInt32);
     std::int32_t subMeshCount = 0;
     if (!ReadCount("submesh count", subMeshCount)) return false;
-    // Empty submeshes take no bytes, but bounding their number keeps the allocation in step.
-    if (!FitsPayload(subMeshCount, 0, "submesh count")) return false;
+    if (!FitsSubMeshCount(subMeshCount)) return false;
     std::vector<Vector3> vertices;
-    if (!ReadStream("vertices", Layout::kVector3Bytes, MeshElementIO::ReadVector3, vertices)) return false;
-    mesh.SetVertices(std::move(vertices));
+    if (!ReadStream("vertices", Layout::kVector3Bytes, MeshElementIO::ReadVectors<Vector3>, vertices)) return false;
+    mesh.SetVertices(std::move(vertices));  // which also sets the bounds: the blob carries none
     mesh.SetSubMeshCount(subMeshCount);
 
     for (;;) {
@@ -56,8 +89,6 @@ bool MeshBlobDecoder::Decode(Mesh& mesh) {
         if (id == Layout::kEnd) break;
         if (!ReadChunk(id, mesh)) return false;
     }
-    // The blob carries no bounds: they always follow the decoded vertices.
-    mesh.RecalculateBounds();
     return true;
 }
 
@@ -66,26 +97,25 @@ bool MeshBlobDecoder::ReadChunk(std::uint8_t id, Mesh& mesh) {
         case Layout::kName: return ReadName(mesh);
         case Layout::kNormals: {
             std::vector<Vector3> normals;
-            if (!ReadStream("normals", Layout::kVector3Bytes, MeshElementIO::ReadVector3, normals)) return false;
+            if (!ReadStream("normals", Layout::kVector3Bytes, MeshElementIO::ReadVectors<Vector3>, normals)) return false;
             mesh.SetNormals(std::move(normals));
             return true;
         }
         case Layout::kTangents: {
             std::vector<Vector4> tangents;
-            if (!ReadStream("tangents", Layout::kVector4Bytes, MeshElementIO::ReadVector4, tangents)) return false;
+            if (!ReadStream("tangents", Layout::kVector4Bytes, MeshElementIO::ReadVectors<Vector4>, tangents)) return false;
             mesh.SetTangents(std::move(tangents));
             return true;
         }
         case Layout::kColors: {
             std::vector<engine::Color> colors;
-            const auto readColor = [](BinaryReader& r) { return engine::ToColor(MeshElementIO::ReadColor32(r)); };
-            if (!ReadStream("colours", Layout::kColor32Bytes, readColor, colors)) return false;
+            if (!ReadStream("colours", Layout::kColor32Bytes, MeshElementIO::ReadColor32s, colors)) return false;
             mesh.SetColors(std::move(colors));
             return true;
         }
         case Layout::kBoneWeights: {
             std::vector<engine::BoneWeight> weights;
-            if (!ReadStream("bone weights", Layout::kBoneWeightBytes, MeshElementIO::ReadBoneWeight, weights))
+            if (!ReadStream("bone weights", Layout::kBoneWeightBytes, MeshElementIO::ReadBoneWeights, weights))
                 return false;
             mesh.SetBoneWeights(std::move(weights));
             return true;
@@ -108,13 +138,11 @@ bool MeshBlobDecoder::ReadName(Mesh& mesh) {
     return true;
 }
 
-template <class T, class ReadElement>
-bool MeshBlobDecoder::ReadStream(const char* what, std::int64_t elementBytes, ReadElement readElement,
-                                 std::vector<T>& out) {
+template <class T, class ReadAll>
+bool MeshBlobDecoder::ReadStream(const char* what, std::int64_t elementBytes, ReadAll readAll, std::vector<T>& out) {
     if (!FitsPayload(vertexCount_, elementBytes, what)) return false;
     out.resize(static_cast<size_t>(vertexCount_));
-    for (T& element : out) element = readElement(reader_);
-    return !reader_.failed() || Reject(std::string("the data ends inside the ") + what);
+    return readAll(reader_, std::span<T>(out)) || Reject(std::string("the data ends inside the ") + what);
 }
 
 bool MeshBlobDecoder::ReadUVSet(int channel, Mesh& mesh) {
@@ -124,19 +152,19 @@ bool MeshBlobDecoder::ReadUVSet(int channel, Mesh& mesh) {
     switch (dimension) {
         case 2: {
             std::vector<Vector2> uvs;
-            if (!ReadStream(what, 8, MeshElementIO::ReadVector2, uvs)) return false;
+            if (!ReadStream(what, 8, MeshElementIO::ReadVectors<Vector2>, uvs)) return false;
             mesh.SetUVs(channel, std::span<const Vector2>(uvs));
             return true;
         }
         case 3: {
             std::vector<Vector3> uvs;
-            if (!ReadStream(what, 12, MeshElementIO::ReadVector3, uvs)) return false;
+            if (!ReadStream(what, 12, MeshElementIO::ReadVectors<Vector3>, uvs)) return false;
             mesh.SetUVs(channel, std::span<const Vector3>(uvs));
             return true;
         }
         case 4: {
             std::vector<Vector4> uvs;
-            if (!ReadStream(what, 16, MeshElementIO::ReadVector4, uvs)) return false;
+            if (!ReadStream(what, 16, MeshElementIO::ReadVectors<Vector4>, uvs)) return false;
             mesh.SetUVs(channel, std::span<const Vector4>(uvs));
             return true;
         }
@@ -167,28 +195,24 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
                       std::to_string(topologyCode));
     if (!FitsPayload(count, width, "submesh indices")) return false;
 
+    // An unknown width gives indices of zero; its bytes are passed over all the same.
     std::vector<int> indices(static_cast<size_t>(count));
+    const std::uint8_t* at = reader_.ReadBytes(static_cast<size_t>(count) * width);
+    if (!at) return Reject("the data ends inside a submesh");
+    IndexRange range;
     switch (width) {
-        case 1:
-            for (int& index : indices) index = reader_.ReadByte();
-            break;
-        case 2:
-            for (int& index : indices) index = reader_.ReadUInt16();
-            break;
-        case 4:
-            for (int& index : indices) index = reader_.ReadInt32();
-            break;
-        default:
-            // An unknown width gives zero indices; its bytes are passed over all the same.
-            reader_.Skip(static_cast<std::uint64_t>(count) * width);
-            break;
+        case 1: range = ReadIndices(at, indices, LoadUInt8); break;
+        case 2: range = ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
+        case 4: range = ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
+        default: break;
     }
-    if (reader_.failed()) return Reject("the data ends inside a submesh");
-    const auto outside = std::find_if(indices.begin(), indices.end(),
-                                      [&](int index) { return index < 0 || index >= vertexCount_; });
-    if (outside != indices.end())
+    // The first index outside is looked for only when there is one.
+    if (!indices.empty() && (range.lowest < 0 || range.highest >= vertexCount_)) {
+        const auto outside = std::find_if(indices.begin(), indices.end(),
+                                          [&](int index) { return index < 0 || index >= vertexCount_; });
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
                       " vertices");
+    }
     mesh.SetIndices(indices, *topology, nextSubMesh_++);
     return true;
 }
@@ -223,12 +247,13 @@ bool MeshBlobDecoder::ReadBlendShape(Mesh& mesh) {
     std::vector<Vector3> deltaVertices(count), deltaNormals(count), deltaTangents(count);
     for (int frame = 0; frame < frameCount; ++frame) {
         const float weight = reader_.ReadSingle();
+        const std::uint8_t* at = reader_.ReadBytes(count * Layout::kBlendFrameVertexBytes);
+        if (!at) return Reject("the data ends inside blend shape '" + name + "'");
         for (size_t v = 0; v < count; ++v) {
-            deltaVertices[v] = MeshElementIO::ReadVector3(reader_);
-            deltaNormals[v] = MeshElementIO::ReadVector3(reader_);
-            deltaTangents[v] = MeshElementIO::ReadVector3(reader_);
+            at = MeshElementIO::LoadVector(at, deltaVertices[v]);
+            at = MeshElementIO::LoadVector(at, deltaNormals[v]);
+            at = MeshElementIO::LoadVector(at, deltaTangents[v]);
         }
-        if (reader_.failed()) return Reject("the data ends inside blend shape '" + name + "'");
         if (lastWeight && weight <= *lastWeight)
             return Reject("blend shape '" + name + "': frame weights do not rise");
         mesh.AddBlendShapeFrame(name, weight, deltaVertices, deltaNormals, deltaTangents);

@@ -31,6 +31,11 @@ constexpr std::int64_t kVector4Bytes = 16;
 constexpr std::int64_t kColor32Bytes = 4;
 constexpr std::int64_t kBoneWeightBytes = 32;
 constexpr std::int64_t kMatrixBytes = 64;
+// A submesh chunk with indices: id, topology, index count, width and at least one index byte.
+constexpr std::int64_t kMinSubMeshChunkBytes = 8;
+// Empty submeshes get no chunk, so no byte count bounds them; a decoder takes this many on trust
+// beyond what the chunks could hold: far more than any model has, and little to allocate.
+constexpr std::int64_t kEmptySubMeshAllowance = 65536;
 // Weight, then per vertex a delta position, normal and tangent.
 constexpr std::int64_t kBlendFrameHeaderBytes = 4;
 constexpr std::int64_t kBlendFrameVertexBytes = 3 * kVector3Bytes;

@@ -1,6 +1,7 @@
 #include "gameplay/damage/mesh_serializer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gameplay/damage/mesh_blob_decoder.h"
 #include "gameplay/damage/mesh_blob_layout.h"
@@ -15,40 +16,62 @@ using engine::Vector4;
 
 namespace {
 
-// 2 unless some entry has a non-zero z (3) or w (4, settled at the first such entry).
-int UVDimension(const std::vector<Vector4>& uvs) {
+// 2 unless some entry has a non-zero z (3) or w (4, settled at the first such entry). A set
+// stored with two components has neither.
+int UVDimension(const Mesh& aMesh, int channel) {
+    if (aMesh.GetUVDimension(channel) <= 2) return 2;
     int dimension = 2;
-    for (const Vector4& uv : uvs) {
+    for (const Vector4& uv : aMesh.storedUVs(channel)) {
         if (uv.w != 0) return 4;
         if (uv.z != 0) dimension = 3;
     }
     return dimension;
 }
 
-void WriteUVSet(BinaryWriter& aWriter, int channel, const std::vector<Vector4>& uvs) {
-    const int dimension = UVDimension(uvs);
+// The first `kDimension` floats of each entry, which lie in order in the Vector4 the mesh keeps.
+template <size_t kDimension>
+void WriteLeadingComponents(BinaryWriter& aWriter, std::span<const Vector4> uvs) {
+    static_assert(kIsFloatVector<Vector4>);
+    constexpr size_t kEntryBytes = kDimension * sizeof(float);
+    std::uint8_t* at = aWriter.Extend(kEntryBytes * uvs.size());
+    for (size_t i = 0; i < uvs.size(); ++i) std::memcpy(at + i * kEntryBytes, &uvs[i], kEntryBytes);
+}
+
+void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
+    const int dimension = UVDimension(aMesh, channel);
     aWriter.WriteByte(static_cast<std::uint8_t>(Layout::kUVSet0 + channel));
     aWriter.WriteByte(static_cast<std::uint8_t>(dimension));
-    for (const Vector4& uv : uvs) {
-        aWriter.WriteSingle(uv.x);
-        aWriter.WriteSingle(uv.y);
-        if (dimension >= 3) aWriter.WriteSingle(uv.z);
-        if (dimension == 4) aWriter.WriteSingle(uv.w);
+    const std::span<const Vector4> uvs = aMesh.storedUVs(channel);
+    if (dimension == 2) WriteLeadingComponents<2>(aWriter, uvs);
+    else if (dimension == 3) WriteLeadingComponents<3>(aWriter, uvs);
+    else MeshElementIO::WriteVectors(aWriter, uvs);
+}
+
+template <class Index, class Store>
+void WriteIndices(BinaryWriter& aWriter, const std::vector<int>& indices, Store store) {
+    std::uint8_t* at = aWriter.Extend(sizeof(Index) * indices.size());
+    for (int index : indices) {
+        store(at, static_cast<Index>(index));
+        at += sizeof(Index);
     }
 }
 
 void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology) {
-    const std::uint8_t width = Layout::IndexWidthFor(*std::max_element(indices.begin(), indices.end()));
+    // Indices are never negative, so all of them fit a width exactly when their bitwise or does
+    // (a cheaper pass than their largest).
+    int bits = 0;
+    for (int index : indices) bits |= index;
+    const std::uint8_t width = Layout::IndexWidthFor(bits);
     aWriter.WriteByte(Layout::kSubMesh);
     aWriter.WriteByte(Layout::TopologyCode(topology));
     aWriter.WriteInt32(static_cast<std::int32_t>(indices.size()));
     aWriter.WriteByte(width);
     if (width == 1)
-        for (int index : indices) aWriter.WriteByte(static_cast<std::uint8_t>(index));
+        WriteIndices<std::uint8_t>(aWriter, indices, [](std::uint8_t* at, std::uint8_t index) { *at = index; });
     else if (width == 2)
-        for (int index : indices) aWriter.WriteUInt16(static_cast<std::uint16_t>(index));
+        WriteIndices<std::uint16_t>(aWriter, indices, BinaryWriter::StoreUInt16);
     else
-        for (int index : indices) aWriter.WriteInt32(index);
+        WriteIndices<std::uint32_t>(aWriter, indices, BinaryWriter::StoreUInt32);
 }
 
 void WriteBlendShape(BinaryWriter& aWriter, const Mesh& aMesh, int shape) {
@@ -60,27 +83,45 @@ void WriteBlendShape(BinaryWriter& aWriter, const Mesh& aMesh, int shape) {
     for (int frame = 0; frame < frameCount; ++frame) {
         aWriter.WriteSingle(aMesh.GetBlendShapeFrameWeight(shape, frame));
         aMesh.GetBlendShapeFrameVertices(shape, frame, deltaVertices, deltaNormals, deltaTangents);
+        std::uint8_t* at = aWriter.Extend(Layout::kBlendFrameVertexBytes * deltaVertices.size());
         for (size_t v = 0; v < deltaVertices.size(); ++v) {
-            MeshElementIO::WriteVector3(aWriter, deltaVertices[v]);
-            MeshElementIO::WriteVector3(aWriter, deltaNormals[v]);
-            MeshElementIO::WriteVector3(aWriter, deltaTangents[v]);
+            at = MeshElementIO::StoreVector(at, deltaVertices[v]);
+            at = MeshElementIO::StoreVector(at, deltaNormals[v]);
+            at = MeshElementIO::StoreVector(at, deltaTangents[v]);
         }
     }
 }
 
 // Writes the chunk id and the stream when it holds exactly one entry per vertex.
-template <class T, class WriteElement>
+template <class T, class WriteAll>
 void WriteStream(BinaryWriter& aWriter, std::uint8_t id, const std::vector<T>& stream, size_t vertexCount,
-                 WriteElement writeElement) {
+                 WriteAll writeAll) {
     if (stream.size() != vertexCount) return;
     aWriter.WriteByte(id);
-    for (const T& element : stream) writeElement(aWriter, element);
+    writeAll(aWriter, std::span<const T>(stream));
+}
+
+// At least the blob's size (texture coordinates and indices counted at their widest), so the
+// writer takes its memory once.
+size_t BlobBytesAtMost(const Mesh& aMesh) {
+    const size_t n = aMesh.vertices().size();
+    constexpr size_t kHeaderAndEnd = 13, kStreamIds = 4, kNameChunk = 6, kBindposeChunk = 5;
+    size_t bytes = kHeaderAndEnd + kStreamIds + kNameChunk + aMesh.name().size() + kBindposeChunk +
+                   Layout::kMatrixBytes * aMesh.bindposes().size() + 2 * Mesh::kMaxUVChannels +
+                   n * (Layout::kVector3Bytes * 2 + Layout::kVector4Bytes + Layout::kColor32Bytes +
+                        Layout::kBoneWeightBytes + Layout::kVector4Bytes * Mesh::kMaxUVChannels);
+    for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) bytes += 7 + 4 * aMesh.GetIndices(submesh).size();
+    for (int shape = 0; shape < aMesh.blendShapeCount(); ++shape)
+        bytes += 11 + aMesh.GetBlendShapeName(shape).size() +
+                 aMesh.GetBlendShapeFrameCount(shape) * (4 + static_cast<size_t>(Layout::kBlendFrameVertexBytes) * n);
+    return bytes;
 }
 
 }  // namespace
 
 std::vector<std::uint8_t> MeshSerializerTest::SerializeMesh(const Mesh& aMesh) {
     BinaryWriter writer;
+    writer.Reserve(BlobBytesAtMost(aMesh));
     SerializeMesh(writer, aMesh);
     return writer.TakeBytes();
 }
@@ -90,23 +131,19 @@ void MeshSerializerTest::SerializeMesh(BinaryWriter& aWriter, const Mesh& aMesh)
     aWriter.WriteUInt32(Layout::kMagic);
     aWriter.WriteInt32(aMesh.vertexCount());
     aWriter.WriteInt32(aMesh.subMeshCount());
-    for (const engine::Vector3& vertex : aMesh.vertices()) MeshElementIO::WriteVector3(aWriter, vertex);
+    MeshElementIO::WriteVectors(aWriter, std::span(aMesh.vertices()));
 
     if (!aMesh.name().empty()) {
         aWriter.WriteByte(Layout::kName);
         aWriter.WriteString(aMesh.name());
     }
-    WriteStream(aWriter, Layout::kNormals, aMesh.normals(), n, MeshElementIO::WriteVector3);
-    WriteStream(aWriter, Layout::kTangents, aMesh.tangents(), n, MeshElementIO::WriteVector4);
-    WriteStream(aWriter, Layout::kColors, aMesh.colors(), n, [](BinaryWriter& w, engine::Color c) {
-        MeshElementIO::WriteColor32(w, engine::ToColor32(c));
-    });
-    WriteStream(aWriter, Layout::kBoneWeights, aMesh.boneWeights(), n, MeshElementIO::WriteBoneWeight);
-    std::vector<Vector4> uvs;
-    for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel) {
-        aMesh.GetUVs(channel, uvs);
-        if (uvs.size() == n) WriteUVSet(aWriter, channel, uvs);
-    }
+    WriteStream(aWriter, Layout::kNormals, aMesh.normals(), n, MeshElementIO::WriteVectors<engine::Vector3>);
+    WriteStream(aWriter, Layout::kTangents, aMesh.tangents(), n, MeshElementIO::WriteVectors<Vector4>);
+    WriteStream(aWriter, Layout::kColors, aMesh.colors(), n, MeshElementIO::WriteColor32s);
+    WriteStream(aWriter, Layout::kBoneWeights, aMesh.boneWeights(), n, MeshElementIO::WriteBoneWeights);
+    // A set is either unset or one entry per vertex; with no vertices even an unset one fits.
+    for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel)
+        if (n == 0 || aMesh.GetUVDimension(channel) != 0) WriteUVSet(aWriter, aMesh, channel);
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) {
         const std::vector<int>& indices = aMesh.GetIndices(submesh);
         if (!indices.empty()) WriteSubMesh(aWriter, indices, aMesh.GetTopology(submesh));

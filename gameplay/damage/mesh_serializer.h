@@ -6,9 +6,10 @@
 // one per non-empty submesh, bind poses and one per blend shape, closed by a 0 byte.
 //
 // Decoding trusts nothing: every count is checked against the bytes left before anything is
-// allocated, and a blob that is truncated, has a bad magic, a negative count, an unknown topology,
-// an index outside the vertices, more submesh chunks than submeshes or a malformed length gives no
-// mesh (with a warning naming the reason) and leaves the target mesh as it was.
+// allocated (empty submeshes, which take none, up to a fixed allowance), and a blob that is
+// truncated, has a bad magic, a negative count, an unknown topology, an index outside the
+// vertices, more submesh chunks than submeshes or a malformed length gives no mesh (with a
+// warning naming the reason) and leaves the target mesh as it was.
 #include <cstdint>
 #include <memory>
 #include <span>

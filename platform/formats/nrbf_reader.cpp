@@ -440,7 +440,8 @@ Object* Parser::ReadClass(RecordType type) {
     instance.value_type = id < 0;
     Object& object = graph_.AddClass(std::move(instance));
     Register(object, id);
-    // Negative ids of value types may repeat; the latest record with an id is the one meant.
+    // Negative ids of value types may repeat (the game's earlier writer gave instances of
+    // different classes one id); the latest record with an id is the one meant.
     if (type != RecordType::ClassWithId) layouts_by_id_[id] = object.AsClass()->layout;
     return &object;
 }

@@ -59,14 +59,15 @@ private:
     std::vector<uint8_t> out_;
     wire::ByteSink sink_;
     std::optional<Error> error_;
+    // The formatter's one id counter. Objects, libraries and value-type instances (negated) take
+    // the next number when first met; a further reference to an object takes one too, unless the
+    // object is the one met last (the formatter keeps that one at hand and asks nothing).
     int32_t next_id_ = 1;
+    const Object* last_met_ = nullptr;
     std::unordered_map<const Object*, int32_t> ids_;
     std::deque<const Object*> queue_;
     std::unordered_map<std::string, int32_t> libraries_;
     std::unordered_map<std::string, std::vector<std::pair<const ClassLayout*, int32_t>>> layouts_;
-    // Value-type ids repeat, and a reader takes the latest class record with an id as its
-    // metadata: remember which layout that is for each id.
-    std::unordered_map<int32_t, const ClassLayout*> latest_layout_by_id_;
     std::vector<Frame> stack_;
     std::unordered_set<const Object*> open_values_;  // value-type instances being written
 };
@@ -78,6 +79,7 @@ Result<std::vector<uint8_t>, Error> Emitter::Run() {
     wire::WriteStreamHeader(sink_);
 
     ids_[root] = next_id_++;
+    last_met_ = root;
     queue_.push_back(root);
     while (!queue_.empty()) {
         const Object* object = queue_.front();
@@ -150,7 +152,6 @@ bool Emitter::WriteClass(const Object& object, const ClassObject& instance, int3
         }
         if (!system) sink_.I32(*library_id);
         layouts_[layout.name].emplace_back(&layout, id);
-        latest_layout_by_id_[id] = &layout;
     }
     Push(object, instance.values, layout.has_member_types ? layout.member_types.data() : nullptr,
          nullptr);
@@ -271,6 +272,8 @@ bool Emitter::WriteSlot(Frame& frame, size_t index, const Value& value, const Ty
                     " but holds " + object.Describe());
     }
     if (const auto known = ids_.find(&object); known != ids_.end()) {
+        if (&object != last_met_) ++next_id_;
+        last_met_ = &object;
         WriteReference(known->second);
         return true;
     }
@@ -280,11 +283,12 @@ bool Emitter::WriteSlot(Frame& frame, size_t index, const Value& value, const Ty
             return Fail(DescribeSlot(*frame.object, index) + " holds " + object.Describe() +
                         ", a value-type instance that contains itself");
         }
-        // In place, with the negative of the next id; no id is used up.
-        return WriteRecord(object, -next_id_);
+        // In place, with an id of its own: the negative of the next one.
+        return WriteRecord(object, -next_id_++);
     }
     const int32_t id = next_id_++;
     ids_[&object] = id;
+    last_met_ = &object;
     if (object.Kind() == ObjectKind::String) {
         PutRecord(sink_, RecordType::BinaryObjectString);
         sink_.I32(id);
@@ -383,6 +387,7 @@ std::optional<int32_t> Emitter::LibraryId(const std::string& library) {
         return known->second;
     }
     const int32_t id = next_id_++;
+    last_met_ = nullptr;
     libraries_.emplace(library, id);
     PutRecord(sink_, RecordType::BinaryLibrary);
     sink_.I32(id);
@@ -394,9 +399,7 @@ std::optional<int32_t> Emitter::WrittenLayout(const ClassLayout& layout) const {
     const auto same_name = layouts_.find(layout.name);
     if (same_name == layouts_.end()) return std::nullopt;
     for (const auto& [written, id] : same_name->second) {
-        if (written != &layout && !(*written == layout)) continue;
-        const ClassLayout* latest = latest_layout_by_id_.at(id);
-        if (latest == written || *latest == layout) return id;
+        if (written == &layout || *written == layout) return id;
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // RGBA colour with one byte per channel, as stored in textures and vertex colour streams.
-#include <cmath>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include "platform/math/color.h"
@@ -19,15 +20,27 @@ struct Color32 {
     constexpr bool operator==(const Color32&) const = default;
 };
 
-// Channels clamped to [0, 1] and rounded to the nearest byte.
-inline Color32 ToColor32(Color c) {
-    const auto channel = [](float value) {
-        const float clamped = value > 0 ? (value < 1 ? value : 1.0f) : 0.0f;  // NaN gives 0
-        return static_cast<uint8_t>(std::lround(clamped * 255.0f));
-    };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+// A channel clamped to [0, 1] and rounded to the nearest byte, half away from zero; NaN gives 0.
+// Worked on the float's bits, with no branch and no library call, so a loop over many channels
+// (a mesh's colour stream) vectorizes: a non-negative float orders as its bits do, a negative
+// one has the sign bit (below 0 as int32), a NaN lies above infinity's bits. Adding just under
+// one half rounds the scaled value exactly as lround would.
+inline uint8_t ToColor32Channel(float value) {
+    constexpr int32_t kOneBits = 0x3F800000, kInfinityBits = 0x7F800000;
+    const int32_t bits = std::bit_cast<int32_t>(value);
+    int32_t clamped = std::min(std::max(bits, 0), kOneBits);
+    clamped &= -static_cast<int32_t>(bits <= kInfinityBits);
+    return static_cast<uint8_t>(static_cast<int32_t>(std::bit_cast<float>(clamped) * 255.0f + 0.49999997f));
 }
 
-constexpr Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
+inline Color32 ToColor32(Color c) {
+    return {ToColor32Channel(c.r), ToColor32Channel(c.g), ToColor32Channel(c.b), ToColor32Channel(c.a)};
+}
+
+constexpr float ToColorChannel(uint8_t value) { return value / 255.0f; }
+
+constexpr Color ToColor(Color32 c) {
+    return {ToColorChannel(c.r), ToColorChannel(c.g), ToColorChannel(c.b), ToColorChannel(c.a)};
+}
 
 }  // namespace engine

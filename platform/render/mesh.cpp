@@ -148,6 +148,8 @@ void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const {
 
 int Mesh::GetUVDimension(int channel) const { return ChannelAt(channel).dimension; }
 
+std::span<const Vector4> Mesh::storedUVs(int channel) const { return ChannelAt(channel).values; }
+
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::invalid_argument(Describe() + ": submesh count " + std::to_string(count) + " is negative");
     submeshes_.resize(static_cast<size_t>(count));
@@ -177,15 +179,21 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
         throw std::invalid_argument(Describe() + ": " + std::to_string(indices.size()) + " indices do not make whole " +
                                     TopologyName(topology) + " in submesh " + std::to_string(submesh));
     if (!indices.empty()) {
-        const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
-        if (*lowest < 0 || *highest >= vertexCount()) {
-            const int bad = *lowest < 0 ? *lowest : *highest;
+        // By value, not by position: a loop the compiler vectorizes (a car body has many indices).
+        int lowest = indices.front();
+        int highest = lowest;
+        for (const int index : indices) {
+            lowest = std::min(lowest, index);
+            highest = std::max(highest, index);
+        }
+        if (lowest < 0 || highest >= vertexCount()) {
+            const int bad = lowest < 0 ? lowest : highest;
             throw std::invalid_argument(Describe() + ": index " + std::to_string(bad) + " in submesh " +
                                         std::to_string(submesh) + " is outside the " + std::to_string(vertexCount()) +
                                         " vertices");
         }
-        if (index_format_ == IndexFormat::UInt16 && *highest > kMaxUInt16Index)
-            throw std::invalid_argument(Describe() + ": index " + std::to_string(*highest) + " in submesh " +
+        if (index_format_ == IndexFormat::UInt16 && highest > kMaxUInt16Index)
+            throw std::invalid_argument(Describe() + ": index " + std::to_string(highest) + " in submesh " +
                                         std::to_string(submesh) + " needs the 32-bit index format");
     }
     SubMesh& target = submeshes_[submesh];

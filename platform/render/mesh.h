@@ -90,6 +90,9 @@ public:
     void GetUVs(int channel, std::vector<Vector4>& out) const;
     // 0 when the channel is unset.
     int GetUVDimension(int channel) const;
+    // The channel's entries as the mesh keeps them, four components each (missing ones 0), without
+    // a copy; empty when the channel is unset. Valid until the channel changes.
+    std::span<const Vector4> storedUVs(int channel) const;
 
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     // Growing adds empty triangle submeshes; shrinking drops the last ones.

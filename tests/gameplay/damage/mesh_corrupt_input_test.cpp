@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"NegativeSubMeshCount", BlobBytes().U32(0x6873654D).I32(0).I32(-5).U8(0), "submesh count -5"},
         CorruptCase{"HugeSubMeshCount", BlobBytes().U32(0x6873654D).I32(1).I32(kHuge).Vec3(0, 0, 0).U8(0),
                     "submesh count"},
+        // No vertices, one byte left: room for no chunk, so only the allowance of empty submeshes.
+        CorruptCase{"SubMeshCountPastTheEmptyAllowance", BlobBytes().Header(0, 65537).U8(0),
+                    "submesh count 65537 is more than the 1 bytes left can hold"},
         CorruptCase{"NoEndMarker", BlobBytes().Header(2, 1), "before the end marker"},
         CorruptCase{"TruncatedNormals", BlobBytes().Header(2, 1).U8(2).Vec3(0, 0, 1), "normals"},
         CorruptCase{"UnknownTopology", BlobBytes().Header(3, 1).U8(10).U8(1).I32(3).U8(1).Raw({0, 1, 2}).U8(0),

@@ -7,6 +7,7 @@
 #include <functional>
 #include <numeric>
 
+#include "gameplay/damage/mesh_element_io.h"
 #include "platform/core/log.h"
 #include "platform/math/color32.h"
 #include "tests/gameplay/damage/mesh_test_meshes.h"
@@ -110,6 +111,51 @@ TEST(MeshSerializerTest, ColoursAreStoredAsBytes) {
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->colors()[0], ToColor(Color32{128, 51, 255, 0}));
     EXPECT_EQ(decoded->colors()[1], Color::white());
+}
+
+// The stream forms move whole streams through memory at once; they must lay out exactly the
+// fields the element forms write one by one, and read them back.
+TEST(MeshSerializerTest, StreamFormsWriteWhatTheElementFormsWrite) {
+    using Mosk::MeshTools::MeshElementIO;
+    const std::vector<Vector2> uv{{1.5f, -2}, {0.25f, 8}};
+    const std::vector<Vector3> points{{1, 2, 3}, {-4, 5.5f, 6}};
+    const std::vector<Vector4> tangents{{1, 0, 0, -1}, {0.5f, 0.25f, 2, 1}};
+    const std::vector<Color> colours{ToColor(Color32{1, 2, 3, 4}), ToColor(Color32{250, 0, 128, 255})};
+    const std::vector<BoneWeight> weights{{1, 2, 3, 4, 0.5f, 0.25f, 0.125f, 0.125f}, {7, 0, 0, 0, 1, 0, 0, 0}};
+
+    BinaryWriter byElement, byStream;
+    for (Vector2 v : uv) MeshElementIO::WriteVector2(byElement, v);
+    for (Vector3 v : points) MeshElementIO::WriteVector3(byElement, v);
+    for (Vector4 v : tangents) MeshElementIO::WriteVector4(byElement, v);
+    for (Color c : colours) MeshElementIO::WriteColor32(byElement, ToColor32(c));
+    for (const BoneWeight& w : weights) MeshElementIO::WriteBoneWeight(byElement, w);
+    MeshElementIO::WriteVectors(byStream, std::span(uv));
+    MeshElementIO::WriteVectors(byStream, std::span(points));
+    MeshElementIO::WriteVectors(byStream, std::span(tangents));
+    MeshElementIO::WriteColor32s(byStream, colours);
+    MeshElementIO::WriteBoneWeights(byStream, weights);
+    const std::vector<std::uint8_t> bytes = byStream.TakeBytes();
+    EXPECT_EQ(bytes, byElement.TakeBytes());
+
+    BinaryReader reader(bytes);
+    std::vector<Vector2> uvBack(2);
+    std::vector<Vector3> pointsBack(2);
+    std::vector<Vector4> tangentsBack(2);
+    std::vector<Color> coloursBack(2);
+    std::vector<BoneWeight> weightsBack(2);
+    ASSERT_TRUE(MeshElementIO::ReadVectors(reader, std::span(uvBack)));
+    ASSERT_TRUE(MeshElementIO::ReadVectors(reader, std::span(pointsBack)));
+    ASSERT_TRUE(MeshElementIO::ReadVectors(reader, std::span(tangentsBack)));
+    ASSERT_TRUE(MeshElementIO::ReadColor32s(reader, coloursBack));
+    ASSERT_TRUE(MeshElementIO::ReadBoneWeights(reader, weightsBack));
+    EXPECT_EQ(reader.remaining(), 0u);
+    EXPECT_EQ(uvBack, uv);
+    EXPECT_EQ(pointsBack, points);
+    EXPECT_EQ(tangentsBack, tangents);
+    EXPECT_EQ(coloursBack, colours);
+    EXPECT_EQ(weightsBack, weights);
+    EXPECT_FALSE(MeshElementIO::ReadVectors(reader, std::span(pointsBack)));  // nothing left
+    EXPECT_TRUE(reader.failed());
 }
 
 TEST(MeshSerializerTest, LeavesOutStreamsThatDoNotCoverEveryVertex) {

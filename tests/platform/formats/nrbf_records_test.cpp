@@ -244,23 +244,30 @@ std::vector<RecordCase> RecordCases() {
                          EXPECT_EQ(IntAt(ints.items[1]), 7);
                      }});
 
+    // The game's earlier writer repeated value-type ids, across classes too; a ClassWithId then
+    // means the latest class record with its metadata id.
     cases.push_back({"ValueTypesWithRepeatedNegativeIds",
                      StreamBytes()
                          .Header()
                          .Library(2, "Lib")
-                         .U8(5).I32(1).Str("Config").I32(2).Str("a").Str("b").Raw({4, 4})
-                         .Str("Kind").I32(2).Str("Kind").I32(2).I32(2)
+                         .U8(5).I32(1).Str("Config").I32(4).Str("a").Str("b").Str("c").Str("d").Raw({4, 4, 4, 4})
+                         .Str("Kind").I32(2).Str("Kind").I32(2).Str("Mode").I32(2).Str("Mode").I32(2).I32(2)
                          .U8(5).I32(-3).Str("Kind").I32(1).Str("value__").U8(0).U8(8).I32(2).I32(1)
                          .U8(1).I32(-3).I32(-3).I32(2)
+                         .U8(5).I32(-3).Str("Mode").I32(1).Str("value__").U8(0).U8(8).I32(2).I32(3)
+                         .U8(1).I32(-3).I32(-3).I32(4)
                          .End(),
                      [](const Graph& g) {
                          const ClassObject& config = RootClass(g);
                          const ClassObject& a = *config.Member("a")->AsObject()->AsClass();
                          const ClassObject& b = *config.Member("b")->AsObject()->AsClass();
-                         EXPECT_TRUE(a.value_type && b.value_type);
+                         const ClassObject& d = *config.Member("d")->AsObject()->AsClass();
+                         EXPECT_TRUE(a.value_type && b.value_type && d.value_type);
                          EXPECT_EQ(a.layout, b.layout);
                          EXPECT_EQ(IntAt(a.values[0]), 1);
                          EXPECT_EQ(IntAt(b.values[0]), 2);
+                         EXPECT_EQ(d.Name(), "Mode");
+                         EXPECT_EQ(IntAt(d.values[0]), 4);
                      }});
     return cases;
 }

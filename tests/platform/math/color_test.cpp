@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/math/color.h"
 #include "platform/math/color32.h"
@@ -51,6 +52,12 @@ TEST(ColorTest, Color32Conversions) {
     EXPECT_EQ(ToColor32(Color::white()), Color32(255, 255, 255, 255));
     EXPECT_EQ(ToColor32(Color(0.5f, -1, 2, std::nanf(""))), Color32(128, 0, 255, 0));
     EXPECT_EQ(ToColor32(Color(0.499f / 255, 1.6f / 255, 0, 1)), Color32(0, 2, 0, 255));
+    // Halves round away from zero, the float just below a half down; infinities and NaN of
+    // either sign clamp.
+    const float justBelowHalf = std::nextafter(0.5f / 255, 0.0f);
+    EXPECT_EQ(ToColor32(Color(0.5f / 255, justBelowHalf, 2.5f / 255, -0.0f)), Color32(1, 0, 3, 0));
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(ToColor32(Color(infinity, -infinity, -std::nanf(""), 254.5f / 255)), Color32(255, 0, 0, 255));
     for (int value : {0, 1, 127, 128, 254, 255}) {
         const Color32 c(static_cast<uint8_t>(value), 0, 0, 255);
         EXPECT_EQ(ToColor32(ToColor(c)), c);
