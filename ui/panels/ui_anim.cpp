@@ -28,7 +28,10 @@ void UIAnim::Setstatus(UIAnimStatus value) {
     OnAnimStatusChanged.Invoke(value);
 }
 
-void UIAnim::Awake() {
+void UIAnim::Awake() { Prepare(); }
+
+void UIAnim::Prepare() {
+    if (rectTransform) return;
     rectTransform = &engine::RectTransformOf(gameObject());
     if (animationIn == AnimType::FadeIn || animationOut == AnimType::FadeOut) {
         canvasGroup = GetComponent<engine::CanvasGroup>();
@@ -39,7 +42,7 @@ void UIAnim::Awake() {
 
 void UIAnim::Start() {
     if (playAnimAtStart) Show();
-    else SetActive(false);
+    else if (_status == UIAnimStatus::IsHide) SetActive(false);  // a panel already being shown stays
 }
 
 void UIAnim::OnDestroy() {
@@ -58,6 +61,7 @@ bool UIAnim::ShowRefused() const {
 
 void UIAnim::Show(std::function<void()> actionOnShowStart, std::function<void()> actionOnShowCompleted,
                   std::function<void()> onHideCompleted) {
+    Prepare();
     if (ShowRefused()) {
         engine::Log::Warning(gameObject().name() + " Show " + Base::EnumName(_status));
         return;
@@ -100,6 +104,7 @@ void UIAnim::FinishTweens() {
 
 void UIAnim::Hide(std::function<void()> onCompleted, bool force) {
     if (!force && _status != UIAnimStatus::IsShowing && _status != UIAnimStatus::IsShow) return;
+    Prepare();
     // A show (or an earlier hide) still running ends now, its completion included, so the states
     // follow each other in order and the hide starts from where that animation ends.
     FinishTweens();

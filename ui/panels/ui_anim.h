@@ -65,6 +65,9 @@ public:
     void OnDestroy() override;
 
 private:
+    // Takes the rectangle and, for a fading panel, the canvas group. A panel that starts inactive
+    // wakes only when first shown, so Show and Hide prepare it themselves.
+    void Prepare();
     bool ShowRefused() const;
     // Stops the panel's running tweens, running their completion at once.
     void FinishTweens();

@@ -213,6 +213,25 @@ TEST_F(UIAnimTest, AtItsFirstFrameAPanelShowsOnlyWhenAskedTo) {
     EXPECT_EQ(shown->status(), S::IsShow);
 }
 
+TEST_F(UIAnimTest, APanelThatStartsInactiveWakesAsItIsShownAndKeepsShowing) {
+    engine::GameObject* object = engine::GameObject::Create("Dialog", root);
+    engine::RectTransformOf(*object).SetSizeDelta({400, 200});
+    object->SetActive(false);
+    UIAnim* panel = object->AddComponent<UIAnim>();  // wakes at its first activation
+    panel->animationIn = AnimType::FadeIn;
+    panel->animationOut = AnimType::FadeOut;
+    auto& states = Record(*panel);
+    panel->Show();
+    ASSERT_TRUE(panel->canvasGroup);
+    EXPECT_FLOAT_EQ(panel->canvasGroup->alpha(), 0);
+    Frames(1);  // its first frame does not put it away
+    EXPECT_TRUE(object->activeSelf());
+    Run(0.3f);
+    EXPECT_EQ(states, (std::vector{S::IsShowing, S::IsShow}));
+    EXPECT_FLOAT_EQ(panel->canvasGroup->alpha(), 1);
+    EXPECT_EQ(panel->rectTransform->anchoredPosition(), Vector2(0, -640));
+}
+
 TEST_F(UIAnimTest, ChildrenThatPlayWithTheirParentFollowItAndTheOthersDoNot) {
     UIAnim* parent = Panel("Menu");
     UIAnim* follower = Panel("Follower", {}, &parent->transform());
