@@ -7,6 +7,9 @@
 // Values the services themselves report are written by their service name ("Available",
 // "ErrorRequestingFlow", "Precise"); the profile's own choices are lower case ("always", "eea").
 // Unknown fields are errors, so a misspelt field never goes unnoticed.
+//
+// The device's screen size and hardware facts (clock, graphics) are the engine's, not a service's:
+// the game executable hands them to Screen and SystemInfo at start.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
