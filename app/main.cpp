@@ -24,6 +24,8 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/render/device_info.h"
+#include "platform/render/screen.h"
 #include "platform/sdk/device_profile.h"
 #include "platform/sdk/runtime.h"
 
@@ -98,6 +100,8 @@ int main(int argc, char** argv) {
     {
         engine::Engine engine;
         engine::sdk::Runtime::Get().UseProfile(*device);
+        engine::Screen::SetNativeResolution(device->screen.width, device->screen.height);
+        if (device->device) engine::SystemInfo::Simulate(*device->device);
         app::SessionLog session;
         try {
             content::Register();

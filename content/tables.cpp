@@ -8,6 +8,8 @@ std::shared_ptr<const Tables> Tables::Load(const std::filesystem::path& folder) 
     tables->sound = QuavGame::Ultilities::SoundSettings::Load(folder / "sound.json");
     tables->catalogue = QuavGame::Ultilities::VehicleCatalogueData::Load(folder);
     tables->effects = EffectSettings::Load(folder / "effects.json");
+    tables->quality = QuavGame::Ultilities::QualityTiers::Load(folder / "quality.json");
+    tables->screenRatios = ScreenRatioTable::Load(folder / "screen_ratios.json");
     return tables;
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/sound/sound_table.h"
 #include "foundation/vehicles/vehicle_tables.h"
 #include "gameplay/effects/effect_table.h"
+#include "ui/quality/quality_tiers.h"
+#include "ui/quality/screen_ratio_table.h"
 
 namespace content {
 
@@ -15,6 +17,8 @@ struct Tables {
     QuavGame::Ultilities::SoundSettings sound;
     QuavGame::Ultilities::VehicleCatalogueData catalogue;
     EffectSettings effects;
+    QuavGame::Ultilities::QualityTiers quality;
+    ScreenRatioTable screenRatios;
 
     // Throws engine::TableError naming the file, the entry and the rule.
     static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);

@@ -7,8 +7,30 @@
 #include "gameplay/flow/startup_sequence.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
+#include "platform/render/post_processing.h"
+#include "ui/quality/quality_manager.h"
 
 namespace content {
+
+namespace {
+
+// The quality manager survives scene loads: it keeps the post-processing of both scenes in step with
+// the tier. The home profile has bloom; the game profile has bloom and the nitro colour fringe.
+void QualityService(const Tables& tables) {
+    engine::GameObject* object = engine::GameObject::Create("QualityManager");
+    engine::DontDestroyOnLoad(object);
+    auto* quality = object->AddComponent<QuavGame::Ultilities::QualityManager>();
+    quality->tiers = tables.quality;
+    quality->volumeHome = std::make_shared<engine::VolumeProfile>();
+    quality->volumeHome->name = "Home";
+    quality->volumeHome->Add<engine::Bloom>();
+    quality->volumeGame = std::make_shared<engine::VolumeProfile>();
+    quality->volumeGame->name = "Game";
+    quality->volumeGame->Add<engine::Bloom>();
+    quality->volumeGame->Add<engine::ChromaticAberration>()->active = false;
+}
+
+}  // namespace
 
 void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
     engine::SceneManager::Register("Loading", 0, [tables](engine::Scene) {
@@ -19,6 +41,7 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
         SoundService(*tables);
+        QualityService(*tables);
         VehicleCatalogue(*tables);
         engine::GameObject::Create("StartupSequence")->AddComponent<QuavGame::Ultilities::StartupSequence>();
     });

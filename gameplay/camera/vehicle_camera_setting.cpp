@@ -43,7 +43,7 @@ void VehicleCameraSetting::FireTrigger(const char* name) {
 
 void VehicleCameraSetting::ShowNitroEffect(bool show) {
     if (IQualityManager* quality = QualityManagerInstance())
-        if (engine::Volume* volume = quality->NitroVolume()) volume->SetEnabled(show);
+        if (engine::ChromaticAberration* nitro = quality->NitroVolume()) nitro->active = show;
     if (show) FireTrigger("Nitro");
 }
 

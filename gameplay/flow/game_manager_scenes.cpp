@@ -131,7 +131,7 @@ void GameManager::OnSceneLoaded(engine::Scene scene, engine::LoadSceneMode) {
         if (name == GAMESCENENAME) {
             gameSceneData = FindInScene<GameSceneData>(scene);
             if (IQualityManager* quality = QualityManagerInstance())
-                if (engine::Volume* nitro = quality->NitroVolume()) nitro->SetEnabled(false);
+                if (engine::ChromaticAberration* nitro = quality->NitroVolume()) nitro->active = false;
         } else {
             gameModeBase = FindInScene<GameModeBase>(scene);
             jumpChallengeGameMode = FindInScene<JumpChallengeGameMode>(scene);

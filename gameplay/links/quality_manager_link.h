@@ -3,7 +3,7 @@
 #include "gameplay/links/link_ref.h"
 
 namespace engine {
-class Volume;
+class ChromaticAberration;
 }
 
 namespace QuavGame::Ultilities {
@@ -12,8 +12,8 @@ class IQualityManager {
 public:
     virtual ~IQualityManager() = default;
 
-    // The nitro colour-fringe volume, or null.
-    virtual engine::Volume* NitroVolume() const = 0;
+    // The nitro colour-fringe override of the game scene's post-processing, or null.
+    virtual engine::ChromaticAberration* NitroVolume() const = 0;
 };
 
 inline IQualityManager* QualityManagerInstance() { return CachedLink<IQualityManager>(); }

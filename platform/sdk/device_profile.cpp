@@ -85,7 +85,9 @@ public:
         if (!v->is_number_integer()) Fail(Path(key), "expected a whole number");
         if (v->is_number_unsigned()) {
             const auto u = v->get<uint64_t>();
-            if (u > static_cast<uint64_t>(max)) Fail(Path(key), RangeText(double(min), double(max)));
+            // JSON reads every non-negative number as unsigned, so the lower bound matters here too.
+            if (u > static_cast<uint64_t>(max) || (min > 0 && u < static_cast<uint64_t>(min)))
+                Fail(Path(key), RangeText(double(min), double(max)));
             out = static_cast<I>(u);
             return;
         }
@@ -401,20 +403,45 @@ void ReadStore(const Json& value, StoreProfile& store) {
     }
 }
 
+const Names<DeviceType> kDeviceTypes = {{"Unknown", DeviceType::Unknown},
+                                         {"Handheld", DeviceType::Handheld},
+                                         {"Console", DeviceType::Console},
+                                         {"Desktop", DeviceType::Desktop}};
+
+DeviceInfo ReadDevice(const Json& value) {
+    DeviceInfo device;
+    ObjectReader r(value, "device",
+                   {"name", "model", "type", "processor_count", "processor_type", "processor_mhz", "graphics_name",
+                    "graphics_type", "shader_level"});
+    r.String("name", device.deviceName);
+    r.String("model", device.deviceModel);
+    r.Enum("type", device.deviceType, kDeviceTypes);
+    r.Integer("processor_count", device.processorCount, 0);
+    r.String("processor_type", device.processorType);
+    r.Integer("processor_mhz", device.processorFrequency, 0);
+    r.String("graphics_name", device.graphicsDeviceName);
+    r.String("graphics_type", device.graphicsDeviceType);
+    r.Integer("shader_level", device.graphicsShaderLevel, 0);
+    return device;
+}
+
 DeviceProfile ReadProfile(const Json& root) {
     DeviceProfile profile;
     ObjectReader r(root, "",
-                   {"description", "platform", "network", "screen", "ads", "consent", "firebase", "remote_config",
+                   {"description", "platform", "network", "screen", "device", "ads", "consent", "firebase", "remote_config",
                     "attribution", "store"});
     std::string description;
     r.String("description", description);
     r.Enum("platform", profile.platform, kPlatforms);
     r.Enum("network", profile.network, kNetworks);
     if (const Json* v = r.Find("screen")) {
-        ObjectReader s(*v, "screen", {"scale", "safe_width_dp"});
+        ObjectReader s(*v, "screen", {"width", "height", "scale", "safe_width_dp"});
+        s.Integer("width", profile.screen.width, 1);
+        s.Integer("height", profile.screen.height, 1);
         s.Float("scale", profile.screen.scale, 0);
         s.Integer("safe_width_dp", profile.screen.safe_width_dp, 0);
     }
+    if (const Json* v = r.Find("device")) profile.device = ReadDevice(*v);
     if (const Json* v = r.Find("ads")) ReadAds(*v, profile.ads);
     if (const Json* v = r.Find("consent")) ReadConsent(*v, profile.consent);
     if (const Json* v = r.Find("firebase")) ReadFirebase(*v, profile.firebase);

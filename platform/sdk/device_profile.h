@@ -7,6 +7,9 @@
 // Values the services themselves report are written by their service name ("Available",
 // "ErrorRequestingFlow", "Precise"); the profile's own choices are lower case ("always", "eea").
 // Unknown fields are errors, so a misspelt field never goes unnoticed.
+//
+// The device's screen size and hardware facts (clock, graphics) are the engine's, not a service's:
+// the game executable hands them to Screen and SystemInfo at start.
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -18,6 +21,7 @@
 
 #include "platform/core/application.h"
 #include "platform/core/files.h"
+#include "platform/render/device_info.h"
 #include "platform/sdk/admob_types.h"
 #include "platform/sdk/firebase_types.h"
 #include "platform/sdk/store_types.h"
@@ -28,6 +32,8 @@ namespace engine::sdk {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 struct ScreenProfile {
+    int width = 1920;  // the native panel in pixels
+    int height = 1080;
     float scale = 2.625f;     // pixels per density-independent pixel
     int safe_width_dp = 411;  // width of the safe area in density-independent pixels
 };
@@ -151,6 +157,8 @@ struct DeviceProfile {
     RuntimePlatform platform = RuntimePlatform::Android;
     NetworkReachability network = NetworkReachability::ReachableViaLocalAreaNetwork;
     ScreenProfile screen;
+    // The device's hardware facts; none: the machine's own.
+    std::optional<DeviceInfo> device;
     AdsProfile ads;
     ConsentProfile consent;
     FirebaseProfile firebase;

@@ -84,6 +84,10 @@ TEST(DeviceProfile, ErrorsNameTheFileAndTheField) {
         {R"({"store": {"review": {"request": "Error"}}})",
          "device.json: store.review.request: expected one of NoError,"},
         {R"({"screen": []})", "device.json: screen: expected an object"},
+        {R"({"screen": {"width": 0}})", "device.json: screen.width: must be between 1 and"},
+        {R"({"device": {"processor_mhz": -1}})", "device.json: device.processor_mhz: must be between 0 and"},
+        {R"({"device": {"type": "Phone"}})", "device.json: device.type: expected one of Unknown, Handheld"},
+        {R"({"device": {"cpu": 1}})", "device.json: device.cpu: unknown field"},
         {R"([1])", "device.json: profile: expected an object"},
         {R"({"ads": )", "device.json: not valid JSON: "},
     };
@@ -92,6 +96,26 @@ TEST(DeviceProfile, ErrorsNameTheFileAndTheField) {
         ASSERT_FALSE(profile) << c.json;
         EXPECT_EQ(profile.error().rfind(c.message, 0), 0u) << "got: " << profile.error() << "\nfor: " << c.json;
     }
+}
+
+TEST(DeviceProfile, ScreenAndHardwareFactsAreReadAndTheMachineIsUsedWithoutThem) {
+    auto profile = ParseDeviceProfile(R"({
+        "screen": { "width": 1080, "height": 2340 },
+        "device": { "model": "Budget Phone", "type": "Handheld", "processor_mhz": 2000, "processor_count": 4 }
+    })", "budget.json");
+    ASSERT_TRUE(profile) << profile.error();
+    EXPECT_EQ(profile->screen.width, 1080);
+    EXPECT_EQ(profile->screen.height, 2340);
+    ASSERT_TRUE(profile->device);
+    EXPECT_EQ(profile->device->deviceModel, "Budget Phone");
+    EXPECT_EQ(profile->device->deviceType, DeviceType::Handheld);
+    EXPECT_EQ(profile->device->processorFrequency, 2000);
+    EXPECT_EQ(profile->device->processorCount, 4);
+    EXPECT_EQ(profile->device->graphicsShaderLevel, 0);
+
+    auto plain = ParseDeviceProfile("{}", "plain.json");
+    ASSERT_TRUE(plain) << plain.error();
+    EXPECT_FALSE(plain->device);
 }
 
 TEST(DeviceProfile, MissingFileIsReportedWithItsName) {
