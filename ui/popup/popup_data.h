@@ -87,11 +87,9 @@ struct EffectData {
     std::vector<Settings> Effect;
 };
 
-// One member of a group. Editor fields first, then what each show records for the next close.
-struct PopupData {
-    engine::Ref<engine::GameObject> popupObject;
-    // Parent the object is moved under while shown.
-    engine::Ref<engine::Transform> spawnPoint;
+// What the editor sets on a member besides its objects and event lists: plain values, copied as a
+// whole when a canvas is built from its popup table.
+struct PopupDataValues {
     KEEPPOSATINIT keepPosAtInit = KEEPPOSATINIT::No;
     SAFREAREA safeArea = SAFREAREA::No;
     SOUNDTRIGGER soundTrigger = SOUNDTRIGGER::None;
@@ -105,6 +103,14 @@ struct PopupData {
     float closeDelay = 0;
     EffectData startEffect;
     EffectData endEffect;
+};
+
+// One member of a group: its values, objects and event lists, then what each show records for the
+// next close.
+struct PopupData : PopupDataValues {
+    engine::Ref<engine::GameObject> popupObject;
+    // Parent the object is moved under while shown.
+    engine::Ref<engine::Transform> spawnPoint;
     engine::Event<> onStartShow;
     engine::Event<> onShow;
     engine::Event<> onEndShow;
