@@ -3,6 +3,7 @@
 // after the one before it and runs its show or close steps in order; every tween carries
 // kPopupTweenId. The sequences run as routines on this component, so they stop with its object.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace QuavGame::Ultilities {
 
 class PopupGUI : public engine::Behaviour {
 public:
-    // Editor data: the groups of this canvas.
+    // Editor data: the groups of this canvas, filled by the canvas builder and fixed once the
+    // component wakes (running sequences refer to them).
     std::vector<Ultilities::Popups> Popups;
     // The groups by name, filled when the component wakes; a name used twice keeps its first group.
     std::map<std::string, Ultilities::Popups*, std::less<>> popupDataDics;
