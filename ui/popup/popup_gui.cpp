@@ -1,0 +1,181 @@
+#include "ui/popup/popup_gui.h"
+
+#include "foundation/core/quav_helper.h"
+#include "foundation/sound/audio_setting.h"
+#include "foundation/sound/sound_manager.h"
+#include "platform/core/log.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/popup/popup_step.h"
+
+namespace QuavGame::Ultilities {
+
+namespace {
+
+// Seconds of game or of real time.
+struct WaitSeconds : engine::WaitBase {
+    float seconds;
+    bool realTime;
+    WaitSeconds(float s, bool real) : seconds(s), realTime(real) {}
+    void await_suspend(engine::Routine::Handle h) const {
+        if (realTime) engine::RealSeconds{seconds}.await_suspend(h);
+        else engine::Seconds{seconds}.await_suspend(h);
+    }
+};
+
+// What a step waits for by its activate type, after its tween started.
+struct WaitAfterStep : engine::WaitBase {
+    StepTiming timing;
+    bool realTime;
+    void await_suspend(engine::Routine::Handle h) const {
+        switch (timing.activate) {
+            case ACTIVATETYPE::Sequence: return WaitSeconds{SequenceWait(timing), realTime}.await_suspend(h);
+            case ACTIVATETYPE::Delay: return WaitSeconds{timing.delay, realTime}.await_suspend(h);
+            case ACTIVATETYPE::Continuously: return engine::NextFrame{}.await_suspend(h);
+        }
+    }
+};
+
+engine::CanvasGroup& CanvasGroupOf(engine::GameObject& object) {
+    if (auto* group = object.GetComponent<engine::CanvasGroup>()) return *group;
+    return *object.AddComponent<engine::CanvasGroup>();
+}
+
+}  // namespace
+
+void PopupGUI::Awake() {
+    for (Ultilities::Popups& group : Popups) {
+        if (!popupDataDics.emplace(group.popupName, &group).second)
+            engine::Log::Error("PopupGUI on '" + gameObject().name() + "': the popup name \"" + group.popupName +
+                               "\" is used twice; the later group is skipped");
+    }
+}
+
+void PopupGUI::ShowPopup(const std::string& popupName) { Run(true, popupName, false); }
+void PopupGUI::ClosePopup(const std::string& popupName) { Run(false, popupName, false); }
+void PopupGUI::ShowPopupIgnoreTimeScale(const std::string& popupName) { Run(true, popupName, true); }
+void PopupGUI::ClosePopupIgnoreTimeScale(const std::string& popupName) { Run(false, popupName, true); }
+
+void PopupGUI::Run(bool show, const std::string& popupName, bool realTime) {
+    if (popupDataDics.empty()) return;
+    auto found = popupDataDics.find(popupName);
+    if (found == popupDataDics.end()) {
+        engine::Log::Error("PopupGUI on '" + gameObject().name() + "': no popup named \"" + popupName + "\"");
+        return;
+    }
+    StartCoroutine(show ? IShow(*found->second, realTime) : IClose(*found->second, realTime));
+}
+
+engine::Routine PopupGUI::IShow(Ultilities::Popups& group, bool realTime) {
+    for (const std::shared_ptr<PopupData>& member : group.popups) {
+        // A member without an object is left out; the next one still starts a frame later.
+        if (member->popupObject) {
+            const float soundDelay =
+                member->soundDelayType == SOUNDDELAY::SameAsPopup ? member->showDelay : member->soundDelayStart;
+            StartCoroutine(ISound(member, false, soundDelay));
+            if (!member->startEffect.Effect.empty()) StartCoroutine(IShowSteps(member, realTime));
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine PopupGUI::IClose(Ultilities::Popups& group, bool realTime) {
+    for (const std::shared_ptr<PopupData>& member : group.popups) {
+        // The first member that is not shown (or has no object) ends the whole close.
+        engine::GameObject* object = member->popupObject.get();
+        if (!object || !object->activeInHierarchy()) co_return;
+        const float soundDelay =
+            member->soundDelayType == SOUNDDELAY::SameAsPopup ? member->closeDelay : member->soundDelayEnd;
+        StartCoroutine(ISound(member, true, soundDelay));
+        if (!member->endEffect.Effect.empty()) StartCoroutine(ICloseSteps(group.popupName, member, realTime));
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine PopupGUI::ISound(std::shared_ptr<PopupData> member, bool end, float delay) {
+    // Sound delays are game time in every variant.
+    co_await engine::Seconds{delay};
+    SoundName sound = SoundName::None;
+    switch (member->soundTrigger) {
+        case SOUNDTRIGGER::None: co_return;
+        case SOUNDTRIGGER::Same: sound = member->startAndEndSound; break;
+        case SOUNDTRIGGER::Seperate: sound = end ? member->endSound : member->startSound; break;
+    }
+    SoundManager::Instance()->PlaySound(sound, AudioSetting::Default, 1);
+}
+
+engine::Routine PopupGUI::IShowSteps(std::shared_ptr<PopupData> member, bool realTime) {
+    member->onStartShow();
+    co_await WaitSeconds{member->showDelay, realTime};
+    member->onShow();
+    engine::GameObject* object = member->popupObject.get();
+    if (!object) co_return;  // destroyed during the delay
+
+    engine::CanvasGroup& group = CanvasGroupOf(*object);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    engine::Transform* parent = rect.parent();
+    const float parentX = parent ? parent->localPosition().x : 0.0f;
+    member->recordedShow = true;
+    member->initParent = parent;
+    member->realPos = rect.localPosition();
+    rect.SetParent(member->spawnPoint.get(), true);
+    member->initPos = {rect.localPosition().x - parentX, rect.localPosition().y, 0};
+    rect.SetLocalPosition(member->initPos);
+    member->initScale = rect.localScale();
+    if (!object->activeInHierarchy()) object->SetActive(true);
+
+    const std::vector<Settings>& steps = member->startEffect.Effect;
+    PrePlace(steps.front(), *member, rect, group);
+    for (const Settings& step : steps) {
+        if (step.type == EFFECT::Nothing) continue;
+        object = member->popupObject.get();
+        if (!object) co_return;  // destroyed during an earlier step
+        StartStepTweens(step, *member, StepDirection::Show, realTime, engine::RectTransformOf(*object),
+                        CanvasGroupOf(*object));
+        co_await WaitAfterStep{{}, TimingOf(step), realTime};
+    }
+    member->onEndShow();
+}
+
+engine::Routine PopupGUI::ICloseSteps(std::string popupName, std::shared_ptr<PopupData> member, bool realTime) {
+    if (!member->popupObject) co_return;
+    member->onStartClose();
+    co_await WaitSeconds{member->closeDelay, realTime};
+    member->onClose();
+
+    const std::vector<Settings>& steps = member->endEffect.Effect;
+    bool keepsShown = false;  // a Custom move leaves the object where it moved it
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Settings& step = steps[i];
+        engine::GameObject* object = member->popupObject.get();
+        if (!object) co_return;  // destroyed during an earlier step
+        if (step.type != EFFECT::Nothing) {
+            keepsShown |= StartStepTweens(step, *member, StepDirection::Close, realTime,
+                                          engine::RectTransformOf(*object), CanvasGroupOf(*object));
+            co_await WaitAfterStep{{}, TimingOf(step), realTime};
+        }
+        if (i + 1 == steps.size() && !AnyLoopFlag(step) && !keepsShown) {
+            if (step.type == EFFECT::Nothing) co_await engine::NextFrame{};
+            else co_await WaitSeconds{TimingOf(step).delay, realTime};
+            DisablePopup(popupName, *member);
+        }
+    }
+    member->onEndClose();
+}
+
+void PopupGUI::DisablePopup(const std::string& popupName, PopupData& popupData) {
+    engine::GameObject* object = popupData.popupObject.get();
+    if (!object) {
+        QuavHelper::LogEditor(popupName + " is null => can't destroy");
+        return;
+    }
+    object->SetActive(false);
+    // A member no show has placed keeps its place and scale.
+    if (!popupData.recordedShow) return;
+    engine::Transform& transform = object->transform();
+    transform.SetParent(popupData.initParent.get(), true);
+    transform.SetLocalScale(popupData.initScale);
+    transform.SetLocalPosition(popupData.realPos);
+}
+
+}  // namespace QuavGame::Ultilities

@@ -1,0 +1,44 @@
+#pragma once
+// Shows and closes the named popup groups of one canvas. Each member of a group starts one frame
+// after the one before it and runs its show or close steps in order; every tween carries
+// kPopupTweenId. The sequences run as routines on this component, so they stop with its object.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/routine.h"
+#include "ui/popup/popup_data.h"
+
+namespace QuavGame::Ultilities {
+
+class PopupGUI : public engine::Behaviour {
+public:
+    // Editor data: the groups of this canvas, filled by the canvas builder and fixed once the
+    // component wakes (running sequences refer to them).
+    std::vector<Ultilities::Popups> Popups;
+    // The groups by name, filled when the component wakes; a name used twice keeps its first group.
+    std::map<std::string, Ultilities::Popups*, std::less<>> popupDataDics;
+
+    // Game-time show and close of a group; nothing when no group is registered.
+    void ShowPopup(const std::string& popupName);
+    void ClosePopup(const std::string& popupName);
+    // The same with every wait and tween in real time, except the sound delays (for a paused game).
+    void ShowPopupIgnoreTimeScale(const std::string& popupName);
+    void ClosePopupIgnoreTimeScale(const std::string& popupName);
+    // Hides one member and puts it back where its last show found it.
+    void DisablePopup(const std::string& popupName, PopupData& popupData);
+
+    void Awake() override;
+
+private:
+    void Run(bool show, const std::string& popupName, bool realTime);
+    engine::Routine IShow(Ultilities::Popups& group, bool realTime);
+    engine::Routine IClose(Ultilities::Popups& group, bool realTime);
+    engine::Routine IShowSteps(std::shared_ptr<PopupData> member, bool realTime);
+    engine::Routine ICloseSteps(std::string popupName, std::shared_ptr<PopupData> member, bool realTime);
+    engine::Routine ISound(std::shared_ptr<PopupData> member, bool end, float delay);
+};
+
+}  // namespace QuavGame::Ultilities
