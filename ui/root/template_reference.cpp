@@ -9,27 +9,35 @@
 
 namespace QuavGame::Ultilities {
 
+namespace {
+
+// A template load that gives its reference back unless a copy keeps it, also when the routine
+// waiting for it is stopped (its owner went) before the load completes.
+struct PendingLoad {
+    engine::AssetHandle handle;
+    bool kept = false;
+    ~PendingLoad() {
+        if (!kept) engine::AssetLabels::Release(handle);
+    }
+};
+
+}  // namespace
+
 engine::Routine TemplateReference::InstantiateAsync(engine::Transform& parent,
                                                     std::function<void(engine::GameObject&)> onCreated) {
     engine::Ref<engine::Transform> holder(&parent);
-    engine::AssetHandle handle = engine::AssetLabels::LoadAssetAsync(label_);
-    co_await handle.operation();
-    if (!handle.succeeded()) {
+    PendingLoad load{engine::AssetLabels::LoadAssetAsync(label_)};
+    co_await load.handle.operation();
+    if (!load.handle.succeeded()) {
         engine::Log::Error("TemplateReference: the template \"" + label_ + "\" did not load");
-        engine::AssetLabels::Release(handle);
         co_return;
     }
-    if (!holder) {
-        engine::AssetLabels::Release(handle);
-        co_return;
-    }
-    engine::GameObject* instance = engine::Instantiate(handle.result(), holder.get());
-    if (!instance) {
-        engine::AssetLabels::Release(handle);
-        co_return;
-    }
+    if (!holder) co_return;
+    engine::GameObject* instance = engine::Instantiate(load.handle.result(), holder.get());
+    if (!instance) co_return;
+    load.kept = true;
     DropDeadCopies();
-    copies_.push_back({instance, handle});
+    copies_.push_back({instance, load.handle});
     if (onCreated) onCreated(*instance);
 }
 
