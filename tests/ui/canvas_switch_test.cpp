@@ -76,6 +76,22 @@ TEST_F(CanvasSwitch, FromTheStartOfASwitchUntilItCallsBackThereIsNoCanvasAndNoPo
     ASSERT_TRUE(RunUntil([this] { return done == 2; }, 1));
 }
 
+TEST_F(CanvasSwitch, OnlyTheLatestOfOverlappingSwitchesOrSharedCanvasLoadsMakesItsCanvas) {
+    auto* caller = engine::GameObject::Create("Flow")->AddComponent<Caller>();
+    caller->StartCoroutine(caller->Switch(*gui, Q::GUITEMPLATE::Home, [] { FAIL() << "a replaced switch called back"; }));
+    gui->SwitchCanvas(Q::GUITEMPLATE::Game, [this] { ++done; });
+    gui->LoadMultiSceneCanvas();
+    gui->LoadMultiSceneCanvas();
+    ASSERT_TRUE(RunUntil([this] { return done == 1 && gui->canvasMultiScene.get() != nullptr; }, 1));
+    Frames(2);
+    EXPECT_TRUE(caller->ended) << "the replaced switch's caller goes on";
+    EXPECT_FALSE(gui->homeCanvas);
+    EXPECT_EQ(engine::FindObjectsOfType<FakeCanvases>().size(), 1u);
+    EXPECT_EQ(engine::FindObjectsOfType<Q::CanvasMultiScene>().size(), 1u);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kHome), 0);
+    EXPECT_EQ(engine::AssetLabels::ReferenceCount(kShared), 1);
+}
+
 TEST_F(CanvasSwitch, LoadingAndTheSharedCanvasAreNoSwitchAndNeverCallBack) {
     auto* caller = engine::GameObject::Create("Flow")->AddComponent<Caller>();
     for (Q::GUITEMPLATE none : {Q::GUITEMPLATE::Loading, Q::GUITEMPLATE::MultiScene}) {

@@ -96,6 +96,8 @@ private:
     engine::Ref<engine::Camera> camera_ui_;
     LinkRef<ICanvasHome> canvas_home_;
     LinkRef<ICanvasGame> canvas_game_;
+    engine::RoutineHandle switching_;
+    engine::RoutineHandle loadingMultiScene_;
     std::vector<engine::Ref<engine::GameObject>> closing_;  // backgrounds fading out
     bool press_delayed_ = false;
 };

@@ -8,11 +8,14 @@ namespace QuavGame::Ultilities {
 engine::Routine GUIManager::Joining(engine::RoutineHandle started) { co_await engine::Join{started}; }
 
 void GUIManager::SwitchCanvas(GUITEMPLATE canvas, std::function<void()> onDone) {
-    StartCoroutine(SwitchCanvasOnRoot(canvas, std::move(onDone)));
+    ISwitchCanvas(canvas, std::move(onDone));
 }
 
 engine::Routine GUIManager::ISwitchCanvas(GUITEMPLATE canvas, std::function<void()> onDone) {
-    return Joining(StartCoroutine(SwitchCanvasOnRoot(canvas, std::move(onDone))));
+    // Only the latest switch makes its canvas: one still loading stops, without calling back.
+    StopCoroutine(switching_);
+    switching_ = StartCoroutine(SwitchCanvasOnRoot(canvas, std::move(onDone)));
+    return Joining(switching_);
 }
 
 engine::Routine GUIManager::SwitchCanvasOnRoot(GUITEMPLATE canvas, std::function<void()> onDone) {
@@ -46,7 +49,11 @@ engine::Routine GUIManager::SwitchCanvasOnRoot(GUITEMPLATE canvas, std::function
     if (onDone) onDone();
 }
 
-void GUIManager::LoadMultiSceneCanvas() { StartCoroutine(ILoadMultiSceneCanvas()); }
+void GUIManager::LoadMultiSceneCanvas() {
+    // Two loads in a row make one shared canvas: the one still loading stops.
+    StopCoroutine(loadingMultiScene_);
+    loadingMultiScene_ = StartCoroutine(ILoadMultiSceneCanvas());
+}
 
 engine::Routine GUIManager::ILoadMultiSceneCanvas() {
     MultiSceneCanvas.ReleaseInstance(multiSceneCanvas.get());
