@@ -80,13 +80,32 @@ TEST_F(LoadingBackground, ACloseDuringTheFadeInFinishesItFirstSoTheWorkBehindItR
     EXPECT_FALSE(Loading());
 }
 
-TEST_F(LoadingBackground, WithTheRootGoneFirstNoFadeCallsBack) {
-    gui->StartCoroutine(gui->ShowBackground([this] { Note("covered"); }, true, 1, [this] { Note("closed"); }));
-    ASSERT_TRUE(RunUntil([this] { return gui->background.get() != nullptr; }, 1));
-    engine::Destroy(&gui->gameObject());
-    Run(3);
+// Shows a background that closes itself after 1 s, and destroys the UI root `after` seconds after the
+// background was made; the callbacks seen by then.
+class RootGoneFirst : public LoadingBackground {
+protected:
+    void DestroyRootAfter(float after) {
+        gui->StartCoroutine(gui->ShowBackground([this] { Note("covered"); }, true, 1, [this] { Note("closed"); }));
+        ASSERT_TRUE(RunUntil([this] { return gui->background.get() != nullptr; }, 1));
+        Run(after);
+        seen = events.size();
+        engine::Destroy(&gui->gameObject());
+        Run(3);
+    }
+    size_t seen = 0;
+};
+
+TEST_F(RootGoneFirst, DuringTheFadeInNothingCallsBack) {
+    DestroyRootAfter(0.2f);
+    EXPECT_EQ(seen, 0u);
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(Loading());
+}
+
+TEST_F(RootGoneFirst, DuringTheFadeOutNothingMoreCallsBack) {
+    DestroyRootAfter(1.3f);
+    EXPECT_EQ(seen, 1u);
+    EXPECT_EQ(events.size(), 1u);
 }
 
 }  // namespace

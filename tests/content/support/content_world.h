@@ -1,21 +1,21 @@
 #pragma once
 // The game as the executable boots it: the real content registered on an engine with a virtual
 // clock, an in-memory store and a temporary data folder, the real UI root with the recording canvases
-// of the gameplay tests standing in for the HUD and the garage canvas, and the first scene loaded. Helpers run the flow's own
-// transitions between the home scene and free roam.
+// of the gameplay tests standing in for the HUD and the garage canvas, and the first scene loaded.
+// Helpers run the flow's own transitions between the home scene and free roam.
 #include <functional>
 #include <string>
 
 #include "content/content.h"
+#include "content/prefabs/prefabs.h"
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/gui_manager_link.h"
 #include "platform/core/assets.h"
+#include "platform/core/game_object.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle/vehicle_manager.h"
-#include "content/prefabs/prefabs.h"
-#include "gameplay/links/gui_manager_link.h"
-#include "platform/core/game_object.h"
 #include "tests/gameplay/support/fake_canvases.h"
 #include "tests/support/test_world.h"
 
@@ -89,7 +89,8 @@ private:
     // The canvas is up and the arrival has ended (the music is back at its stored level).
     bool ArrivedOn(Q::GUITEMPLATE canvas) const {
         Q::IGUIManager* gui = Q::GUIManagerInstance();
-        const bool up = gui && (canvas == Q::GUITEMPLATE::Home ? gui->canvasHome() != nullptr : gui->canvasGame() != nullptr);
+        const bool up =
+            gui && (canvas == Q::GUITEMPLATE::Home ? gui->canvasHome() != nullptr : gui->canvasGame() != nullptr);
         return up && engine::vehicle::VehicleManager::Get().activePlayerVehicle() &&
                !Q::SoundManager::Instance()->isFading();
     }
