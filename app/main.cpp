@@ -112,9 +112,9 @@ int main(int argc, char** argv) {
         if (exit_code == 0) {
             app::SessionLog::Line("game " + engine::Application::version() + " starting, data in " + data_dir.string() +
                                   ", content from " + content_dir->string());
-            app::SessionUi* ui = app::SessionUi::Create();
+            app::InstallSessionUi();
             app::CarWatcher::Create();
-            if (script) app::ScriptRunner::Create(std::move(script->steps), *ui);
+            if (script) app::ScriptRunner::Create(std::move(script->steps));
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);
             app::SessionLog::Line(StoredSummary());

@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include "app/session_hud.h"
 #include "app/session_log.h"
 #include "app/session_ui.h"
 #include "gameplay/flow/game_manager.h"
@@ -30,12 +31,11 @@ std::optional<engine::Vector2> TouchPoint(const ScriptStep& step) {
 
 }  // namespace
 
-ScriptRunner* ScriptRunner::Create(std::vector<ScriptStep> steps, SessionUi& ui) {
+ScriptRunner* ScriptRunner::Create(std::vector<ScriptStep> steps) {
     engine::GameObject* object = engine::GameObject::Create("ScriptRunner");
     engine::DontDestroyOnLoad(object);
     auto* runner = object->AddComponent<ScriptRunner>();
     runner->steps_ = std::move(steps);
-    runner->ui_ = &ui;
     return runner;
 }
 
@@ -70,18 +70,19 @@ engine::Routine ScriptRunner::Press(const ScriptStep& step, float seconds) {
 }
 
 void ScriptRunner::SetControls(const engine::vehicle::DriverInputs& inputs) {
-    SessionUi* ui = ui_.get();
-    if (!ui) return;
+    SessionHud* hud = SessionHudOnScreen();
+    if (!hud) return;
     const std::pair<PedalKind, bool> pressed[] = {
         {PedalKind::Gas, inputs.throttle > 0},    {PedalKind::Brake, inputs.brake > 0},
         {PedalKind::SteerLeft, inputs.steer < 0}, {PedalKind::SteerRight, inputs.steer > 0},
         {PedalKind::Handbrake, inputs.handbrake > 0}, {PedalKind::Nitro, inputs.nitro > 0}};
     for (const auto& [kind, down] : pressed)
-        if (engine::vehicle::UIPedal* pedal = ui->Pedal(kind)) pedal->pressing = down;
+        if (engine::vehicle::UIPedal* pedal = hud->Pedal(kind)) pedal->pressing = down;
 }
 
 engine::Routine ScriptRunner::Hold(const ScriptStep& step) {
-    if (ui_ && !ui_->Pedal(PedalKind::Gas))
+    const SessionHud* hud = SessionHudOnScreen();
+    if (!hud || !hud->Pedal(PedalKind::Gas))
         SessionLog::Line("script step " + std::to_string(step.number) + ": the driving controls are not on screen");
     SetControls(step.inputs);
     co_await engine::Seconds(static_cast<float>(step.seconds));

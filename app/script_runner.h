@@ -8,12 +8,11 @@
 
 namespace app {
 
-class SessionUi;
-
 class ScriptRunner : public engine::Behaviour {
 public:
-    // Plays the steps from the next frame on, pressing the controls of `ui`; survives scene loads.
-    static ScriptRunner* Create(std::vector<ScriptStep> steps, SessionUi& ui);
+    // Plays the steps from the next frame on, pressing the driving controls on screen; survives scene
+    // loads.
+    static ScriptRunner* Create(std::vector<ScriptStep> steps);
 
     void Start() override;
 
@@ -24,7 +23,6 @@ private:
     void SetControls(const engine::vehicle::DriverInputs& inputs);
 
     std::vector<ScriptStep> steps_;
-    engine::Ref<SessionUi> ui_;
 };
 
 }  // namespace app

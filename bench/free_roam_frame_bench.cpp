@@ -12,10 +12,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/session_hud.h"
 #include "app/session_ui.h"
 #include "bench/median_reporter.h"
 #include "content/content.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/gui_manager_link.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -70,20 +72,21 @@ public:
     FreeRoamSession() {
         engine::Prefs::UseMemory();
         content::Register();
-        ui_ = app::SessionUi::Create();
+        app::InstallSessionUi();
         engine::SceneManager::LoadSceneAsync(0);
-        if (!RunUntil([this] { return ui_->canvasHome() != nullptr; })) {
+        if (!RunUntil([] { return Q::GUIManagerInstance() && Q::GUIManagerInstance()->canvasHome(); })) {
             error_ = "the home screen never came up";
             return;
         }
         Q::GameManager::Instance()->ToGame(true);
-        if (!RunUntil([this] { return car() && ui_->canvasGame() && !Q::GameManager::Instance()->isLoading; })) {
+        if (!RunUntil([this] { return car() && app::SessionHudOnScreen() && !Q::GameManager::Instance()->isLoading; })) {
             error_ = "free roam never started";
             return;
         }
         RunFor(kSettleSeconds);
-        gas_ = ui_->Pedal(engine::vehicle::PedalKind::Gas);
-        if (engine::vehicle::UIPedal* steer = ui_->Pedal(engine::vehicle::PedalKind::SteerRight)) steer->OnPointerDown();
+        app::SessionHud* hud = app::SessionHudOnScreen();
+        gas_ = hud->Pedal(engine::vehicle::PedalKind::Gas);
+        if (engine::vehicle::UIPedal* steer = hud->Pedal(engine::vehicle::PedalKind::SteerRight)) steer->OnPointerDown();
         RunFor(kSettleSeconds);
     }
 
@@ -112,7 +115,6 @@ private:
     DataFolder data_;
     QuietLog quiet_;
     engine::Engine engine_;
-    app::SessionUi* ui_ = nullptr;
     engine::Ref<engine::vehicle::UIPedal> gas_;
     std::string error_;
 };

@@ -16,6 +16,7 @@ void Register() {
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
     RegisterCameraRig();
+    RegisterUiPrefabs();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);

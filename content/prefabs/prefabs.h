@@ -2,16 +2,29 @@
 // The prefabs: one car per catalogue car (by its asset label), the free-look camera rig and the world
 // effects.
 #include "foundation/vehicles/vehicle_tables.h"
+#include <string>
+
 #include "gameplay/effects/effect_table.h"
+#include "gameplay/types/game_enums.h"
 
 namespace content {
 
 inline constexpr const char* kCameraRigPrefab = "VehicleCameraRig";
+inline constexpr const char* kUIRootPrefab = "GUIManager";
+inline constexpr const char* kUICameraPrefab = "UICamera";
+inline constexpr const char* kBackgroundPrefab = "BackGroundUI";
+inline constexpr const char* kMoneyBurstPrefab = "MoneyParticleEffect";
+inline constexpr const char* kDiamondBurstPrefab = "DiamondParticleEffect";
+
+// The canvas template of a GUITEMPLATE: "CanvasHome", "CanvasGame", ...
+std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind);
 
 // Throws engine::TableError for a catalogue car without a car prefab.
 void CheckCarPrefabs(const QuavGame::Ultilities::VehicleCatalogueData& catalogue);
 void RegisterCarPrefabs();
 void RegisterCameraRig();
+// The UI root, its canvas templates, loading background, UI camera and bursts.
+void RegisterUiPrefabs();
 // Throws engine::TableError, before registering any, when the effects table names a template that is
 // not made here.
 void RegisterEffectPrefabs(const EffectSettings& effects);

@@ -1,10 +1,12 @@
 // "Loading" (build index 0): the managers that survive scene loads and the start-up sequence.
+#include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "foundation/analytics/firebase_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/state/game_state_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/startup_sequence.h"
+#include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/post_processing.h"
@@ -40,6 +42,11 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
+        // The UI root sits under an object of its own that survives scene loads (not under the flow's,
+        // which a flow singleton made earlier would remove as a duplicate, UI root and all).
+        engine::GameObject* persistent = engine::GameObject::Create("PersistentUI");
+        engine::DontDestroyOnLoad(persistent);
+        engine::Instantiate(engine::Prefab(kUIRootPrefab), &persistent->transform());
         SoundService(*tables);
         QualityService(*tables);
         VehicleCatalogue(*tables);

@@ -25,6 +25,10 @@ bool Prefab::IsValid() const { return !name_.empty() && Prefabs::Has(name_); }
 
 void Prefabs::Register(const std::string& name, PrefabBuilder builder) { Registry()[name] = std::move(builder); }
 bool Prefabs::Has(const std::string& name) { return Registry().count(name) != 0; }
+PrefabBuilder Prefabs::Builder(const std::string& name) {
+    auto it = Registry().find(name);
+    return it == Registry().end() ? PrefabBuilder{} : it->second;
+}
 std::vector<std::string> Prefabs::Names() {
     std::vector<std::string> names;
     for (const auto& entry : Registry()) names.push_back(entry.first);

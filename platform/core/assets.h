@@ -39,6 +39,8 @@ class Prefabs {
 public:
     static void Register(const std::string& name, PrefabBuilder builder);
     static bool Has(const std::string& name);
+    // The builder registered under the name, or an empty one: to register a template built on it.
+    static PrefabBuilder Builder(const std::string& name);
     // The registered names, in alphabetical order.
     static std::vector<std::string> Names();
     static void Clear();

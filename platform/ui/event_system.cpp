@@ -62,20 +62,19 @@ void EventSystem::SetUiInputEnabled(bool enabled) { Engine::Get().Service<UiInpu
 void EventSystem::Awake() { Engine::Get().Service<UiInputRouter>(); }
 
 void UiInputRouter::OnInput() {
-    const EventSystem* system = enabled ? EventSystem::current() : nullptr;
-    if (!system) {
-        presses_.clear();
-        return;
-    }
     const std::vector<PointerEvent> events = Input::pointerEvents();
-    if (events.empty()) return;
-    Canvas::ForceUpdateCanvases();  // hit tests against the screen as it is now
+    bool canvases_fresh = false;
     for (const PointerEvent& event : events) {
-        // A handler may have switched UI input off (the press delay does).
-        system = enabled ? EventSystem::current() : nullptr;
+        // A handler may have switched UI input off (the press delay does), so ask for every event.
+        const EventSystem* system = enabled ? EventSystem::current() : nullptr;
         if (!system) {
-            presses_.clear();
-            return;
+            // Off: nothing new is pressed or dragged, but a pointer already down is still let go.
+            if (event.phase == PointerPhase::Ended) Up(event, false);
+            continue;
+        }
+        if (!canvases_fresh) {
+            Canvas::ForceUpdateCanvases();  // hit tests against the screen as it is now
+            canvases_fresh = true;
         }
         Route(event, *system);
     }
@@ -85,7 +84,7 @@ void UiInputRouter::Route(const PointerEvent& event, const EventSystem& system) 
     switch (event.phase) {
         case PointerPhase::Began: Down(event); break;
         case PointerPhase::Moved: Move(event, system); break;
-        case PointerPhase::Ended: Up(event); break;
+        case PointerPhase::Ended: Up(event, true); break;
     }
 }
 
@@ -127,14 +126,14 @@ void UiInputRouter::Move(const PointerEvent& event, const EventSystem& system) {
     Execute<IDragHandler>(draggable, [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
-void UiInputRouter::Up(const PointerEvent& event) {
+void UiInputRouter::Up(const PointerEvent& event, bool clicks) {
     auto it = presses_.find(event.id);
     if (it == presses_.end()) return;
     const Press press = it->second;
     presses_.erase(it);
     const PointerEventData data = DataOf(event, press.pressPosition);
     Execute<IPointerUpHandler>(press.pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (press.eligibleForClick && press.clickable &&
+    if (clicks && press.eligibleForClick && press.clickable &&
         FindHandler<IPointerClickHandler>(TopmostHit(event.position)) == press.clickable.get())
         Execute<IPointerClickHandler>(press.clickable, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (press.dragging) Execute<IEndDragHandler>(press.draggable, [&](IEndDragHandler& h) { h.OnEndDrag(data); });

@@ -1,8 +1,9 @@
 #pragma once
 // Delivers the frame's pointer events to the UI. Input reaches UI elements only while an enabled
-// EventSystem sits on an active object and the global UI input switch is on; deactivating the object
-// (as the game does for a moment after every button press) or turning the switch off drops pointers
-// that are down, without further events for them.
+// EventSystem sits on an active object and the global UI input switch is on. While input is off (the
+// game deactivates the object for a moment after every button press, or the switch is off) nothing
+// new is pressed, moved or clicked, but a pointer that went down before is still released: its up
+// (and end of drag) arrive, without a click, so a held control never sticks.
 #include <map>
 
 #include "platform/core/behaviour.h"
@@ -47,7 +48,8 @@ private:
     void Route(const PointerEvent& event, const EventSystem& system);
     void Down(const PointerEvent& event);
     void Move(const PointerEvent& event, const EventSystem& system);
-    void Up(const PointerEvent& event);
+    // The up of a tracked pointer; while input is off it is no click.
+    void Up(const PointerEvent& event, bool clicks);
 
     std::map<int, Press> presses_;
 };

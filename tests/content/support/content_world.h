@@ -1,25 +1,28 @@
 #pragma once
 // The game as the executable boots it: the real content registered on an engine with a virtual
-// clock, an in-memory store and a temporary data folder, the recording user interface of the gameplay
-// tests standing in for the canvases, and the first scene loaded. Helpers run the flow's own
-// transitions between the home scene and free roam.
+// clock, an in-memory store and a temporary data folder, the real UI root with the recording canvases
+// of the gameplay tests standing in for the HUD and the garage canvas, and the first scene loaded.
+// Helpers run the flow's own transitions between the home scene and free roam.
 #include <functional>
 #include <string>
 
 #include "content/content.h"
+#include "content/prefabs/prefabs.h"
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/gui_manager_link.h"
 #include "platform/core/assets.h"
+#include "platform/core/game_object.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle/vehicle_manager.h"
-#include "tests/gameplay/support/fake_ui.h"
+#include "tests/gameplay/support/fake_canvases.h"
 #include "tests/support/test_world.h"
 
 namespace content_test {
 
 namespace Q = QuavGame::Ultilities;
-using gameplay_test::FakeUi;
+using gameplay_test::FakeCanvases;
 
 class ContentWorld : public testing_support::TestWorld {
 protected:
@@ -28,7 +31,17 @@ protected:
     ContentWorld() {
         engine::Prefs::UseMemory();
         content::Register();
-        ui = FakeUi::Create(Q::GUITEMPLATE::Loading);
+        for (Q::GUITEMPLATE canvas : {Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game}) {
+            const std::string name = content::CanvasTemplateName(canvas);
+            engine::PrefabBuilder builder = engine::Prefabs::Builder(name);
+            engine::Prefabs::Register(name, [builder](engine::Transform* parent) {
+                engine::GameObject* object = builder(parent);
+                auto* canvases = object->AddComponent<FakeCanvases>();
+                canvases->gas =
+                    engine::GameObject::Create("Gas", &object->transform())->AddComponent<engine::vehicle::UIPedal>();
+                return object;
+            });
+        }
         engine::SceneManager::LoadSceneAsync(0);
     }
     ~ContentWorld() override { engine::Prefabs::Clear(); }
@@ -61,7 +74,6 @@ protected:
     // The way back to the home scene as the flow's transitions take it: the music fades out behind
     // the loading background, "Home" is loaded with its garage car and the home arrival runs.
     bool BackHome(const std::function<void()>& each = {}) {
-        ui->calls.clear();
         Q::SoundManager::Instance()->MuteMusic(true, true);
         engine::Ref<Q::GameManager> flow(Flow());
         flow->LoadHome([flow] {
@@ -70,12 +82,16 @@ protected:
         return RunUntil([this] { return ActiveScene() == "Home" && ArrivedOn(Q::GUITEMPLATE::Home); }, 10, each);
     }
 
-    FakeUi* ui = nullptr;
+    // The recording canvas of the game canvas on screen, or null.
+    static FakeCanvases* Hud() { return dynamic_cast<FakeCanvases*>(Q::GameHud()); }
 
 private:
     // The canvas is up and the arrival has ended (the music is back at its stored level).
     bool ArrivedOn(Q::GUITEMPLATE canvas) const {
-        return ui->current == canvas && engine::vehicle::VehicleManager::Get().activePlayerVehicle() &&
+        Q::IGUIManager* gui = Q::GUIManagerInstance();
+        const bool up =
+            gui && (canvas == Q::GUITEMPLATE::Home ? gui->canvasHome() != nullptr : gui->canvasGame() != nullptr);
+        return up && engine::vehicle::VehicleManager::Get().activePlayerVehicle() &&
                !Q::SoundManager::Instance()->isFading();
     }
 };

@@ -44,6 +44,21 @@ TEST_F(Assets, InstantiateWakesComponentsWithTheirFieldsAndPoseSet) {
     EXPECT_FLOAT_EQ(wheel->position_at_awake.y, 2.0f);
 }
 
+TEST_F(Assets, ATemplateCanBeRegisteredOverTheBuilderItExtends) {
+    PrefabBuilder car = Prefabs::Builder("Car");
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(Prefabs::Builder("Nope"));
+    Prefabs::Register("Car", [car](Transform* parent) {
+        GameObject* root = car(parent);
+        GameObject::Create("Spoiler", &root->transform());
+        return root;
+    });
+    GameObject* built = Instantiate(Prefab("Car"));
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built->GetComponentInChildren<Wheel>(), nullptr);
+    EXPECT_EQ(built->transform().childCount(), 2);
+}
+
 TEST_F(Assets, UnknownPrefabIsAnErrorNotACrash) {
     LogCapture capture;
     EXPECT_EQ(Instantiate(Prefab("Nope")), nullptr);

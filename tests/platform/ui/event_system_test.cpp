@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -183,6 +184,30 @@ TEST_F(TapRouting, PressDelayFromAClickDropsTheNextTap) {
     system->SetActive(true);
     TapCentre();
     ExpectClicks(0, 2);
+}
+
+TEST_F(TapRouting, WhileInputIsOffAHeldPointerIsStillReleasedButNothingNewIsPressed) {
+    auto* probe = front->gameObject().AddComponent<PointerProbe>();
+    Ref<GameObject> system = &EventSystem::current()->gameObject();
+    const struct {
+        const char* name;
+        std::function<void(bool)> input;
+    } offs[] = {{"event system object", [system](bool on) { system->SetActive(on); }},
+                {"global switch", [](bool on) { EventSystem::SetUiInputEnabled(on); }}};
+    for (const auto& off : offs) {
+        SCOPED_TRACE(off.name);
+        probe->events.clear();
+        Input::InjectPointer(0, PointerPhase::Began, {960, 540});
+        Frames(1);
+        off.input(false);
+        Input::InjectPointer(1, PointerPhase::Began, {960, 540});  // a second finger: dropped
+        Input::InjectPointer(0, PointerPhase::Ended, {960, 540});
+        Input::InjectPointer(1, PointerPhase::Ended, {960, 540});
+        Frames(1);
+        EXPECT_EQ(probe->events, (std::vector<std::string>{"down@960", "up@960"}));
+        ExpectClicks(0, 0);  // a release while off is no click
+        off.input(true);
+    }
 }
 
 TEST_F(TapRouting, ListenersOfDestroyedOwnersDoNothing) {

@@ -1,0 +1,153 @@
+// The UI root and what it makes: the canvas templates (one per GUITEMPLATE, each with its canvas
+// component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
+// The root itself sits under a persistent object of the "Loading" scene.
+#include "content/prefabs/prefabs.h"
+#include "foundation/core/enum_names.h"
+#include "platform/anim/ui_particle_burst.h"
+#include "platform/core/assets.h"
+#include "platform/core/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic_raycaster.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/safe_area_fitter.h"
+#include "platform/ui/text.h"
+#include "ui/canvas/canvas_base.h"
+#include "ui/canvas/canvas_multi_scene.h"
+#include "ui/popup/popup_gui.h"
+#include "ui/root/gui_manager.h"
+
+namespace content {
+
+namespace {
+
+namespace Q = QuavGame::Ultilities;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+constexpr Vector2 kReferenceResolution{1920, 1080};
+constexpr int kBackgroundSortingOrder = 100;  // over every canvas
+constexpr int kNativeSortingOrder = 50;
+
+engine::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    engine::RectTransform& rect = engine::RectTransformOf(*GameObject::Create(name, &parent));
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+engine::RectTransform& Stretched(const std::string& name, Transform& parent) {
+    GameObject* object = GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return rect;
+}
+
+// A root canvas scaled with the screen, taking touches.
+GameObject* CanvasObject(const std::string& name, Transform* parent, int sortingOrder = 0) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransformOf(*object);
+    object->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->SetReferenceResolution(kReferenceResolution);
+    object->AddComponent<engine::GraphicRaycaster>();
+    return object;
+}
+
+// A canvas template: its canvas component and a popup engine.
+template <class CanvasComponent>
+GameObject* CanvasTemplate(Q::GUITEMPLATE kind, Transform* parent) {
+    GameObject* object = CanvasObject(CanvasTemplateName(kind), parent);
+    object->AddComponent<CanvasComponent>();
+    object->AddComponent<Q::PopupGUI>();
+    return object;
+}
+
+// The shared canvas: the reference rectangles sit under the safe-area element, one at its top edge
+// and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money target.
+GameObject* BuildMultiSceneCanvas(Transform* parent) {
+    GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent);
+    auto* canvas = object->GetComponent<Q::CanvasMultiScene>();
+    engine::RectTransform& safe = Stretched("SafeArea", object->transform());
+    safe.gameObject().AddComponent<engine::SafeAreaFitter>();
+    canvas->offsetReffrenceVertical =
+        &Rect("OffsetReffrenceVertical", safe, {0.5f, 1}, {0, 0}, {10, 10});
+    canvas->offsetReffrenceHorizontal =
+        &Rect("OffsetReffrenceHorizontal", safe, {0, 0.5f}, {0, 0}, {10, 10});
+    canvas->nextRewardAfterText =
+        Rect("NextRewardAfter", safe, {1, 1}, {-160, -60}, {280, 60}).gameObject().AddComponent<engine::Text>();
+    canvas->targetMoney = &Rect("TargetMoney", safe, {0, 1}, {160, -60}, {60, 60});
+    return object;
+}
+
+// A black screen over everything, faded by its group.
+GameObject* BuildBackground(Transform* parent) {
+    GameObject* object = CanvasObject(kBackgroundPrefab, parent, kBackgroundSortingOrder);
+    object->AddComponent<engine::CanvasGroup>();
+    Stretched("Cover", object->transform()).gameObject().AddComponent<engine::Image>()->SetColor(engine::Color::black());
+    return object;
+}
+
+GameObject* BuildUICamera(Transform* parent) {
+    GameObject* object = GameObject::Create(kUICameraPrefab, parent);
+    object->AddComponent<engine::Camera>()->renderType = engine::CameraRenderType::Overlay;
+    return object;
+}
+
+GameObject* Burst(const char* name, Transform* parent, int count) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransformOf(*object);
+    auto* burst = object->AddComponent<engine::UIParticleBurst>();
+    burst->count = count;
+    return object;
+}
+
+GameObject* BuildUIRoot(Transform* parent) {
+    GameObject* object = GameObject::Create(kUIRootPrefab, parent);
+    auto* gui = object->AddComponent<Q::GUIManager>();
+    gui->BackGroundUI = Q::TemplateReference(kBackgroundPrefab);
+    gui->HomeCanvas = Q::TemplateReference(CanvasTemplateName(Q::GUITEMPLATE::Home));
+    gui->GameCanvas = Q::TemplateReference(CanvasTemplateName(Q::GUITEMPLATE::Game));
+    gui->MultiSceneCanvas = Q::TemplateReference(CanvasTemplateName(Q::GUITEMPLATE::MultiScene));
+    gui->moneyParticleEffect = engine::Prefab(kMoneyBurstPrefab);
+    gui->diamondParticleEffect = engine::Prefab(kDiamondBurstPrefab);
+    GameObject* camera = BuildUICamera(&object->transform());
+    gui->SetCameraUI(camera->GetComponent<engine::Camera>());
+    GameObject* events = GameObject::Create("EventSystem", &object->transform());
+    events->AddComponent<engine::EventSystem>();
+    gui->EventSystem = events;
+    // The native ad's area, hidden and letting touches through until an ad is shown in it.
+    GameObject* native = CanvasObject("NativeCanvas", &object->transform(), kNativeSortingOrder);
+    auto* group = native->AddComponent<engine::CanvasGroup>();
+    group->SetAlpha(0);
+    group->blocksRaycasts = false;
+    gui->nativeCanvas = group;
+    return object;
+}
+
+}  // namespace
+
+std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind) { return "Canvas" + Base::EnumName(kind); }
+
+void RegisterUiPrefabs() {
+    engine::Prefabs::Register(kUIRootPrefab, BuildUIRoot);
+    engine::Prefabs::Register(kUICameraPrefab, BuildUICamera);
+    engine::Prefabs::Register(kBackgroundPrefab, BuildBackground);
+    for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Loading, Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game})
+        engine::Prefabs::Register(CanvasTemplateName(kind),
+                                  [kind](Transform* parent) { return CanvasTemplate<Q::CanvasBase>(kind, parent); });
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), BuildMultiSceneCanvas);
+    engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
+    engine::Prefabs::Register(kDiamondBurstPrefab,
+                              [](Transform* parent) { return Burst(kDiamondBurstPrefab, parent, 6); });
+}
+
+}  // namespace content

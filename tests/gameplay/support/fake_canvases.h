@@ -1,0 +1,60 @@
+#pragma once
+// The HUD and the home canvas of the gameplay and content tests in one component that records every
+// call and answers the HUD's flags as the test sets them.
+#include <string>
+#include <vector>
+
+#include "gameplay/links/canvas_game_link.h"
+#include "gameplay/links/canvas_home_link.h"
+#include "gameplay/types/stunt_string.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/vehicle/ui_pedal.h"
+
+namespace gameplay_test {
+
+namespace Q = QuavGame::Ultilities;
+
+class FakeCanvases : public engine::Behaviour, public Q::ICanvasGame, public Q::ICanvasHome {
+public:
+    engine::Ref<engine::vehicle::UIPedal> gas;
+    bool pressingGasButton = false;
+    bool warningTire = false;
+    std::vector<std::string> calls;
+    std::vector<Q::StuntString> shown;
+
+    int Count(const std::string& call) const {
+        int n = 0;
+        for (const auto& c : calls) n += c == call;
+        return n;
+    }
+
+    engine::vehicle::UIPedal* gasPedal() const override { return gas.get(); }
+    bool isPressingGasButton() const override { return pressingGasButton; }
+    bool isShowingWarningTire() const override { return warningTire; }
+    bool isShowingStuntUI() const override { return false; }
+    bool isSHowingDriftStuntUI() const override { return false; }
+    void ShowInitGameGUI(bool show, bool) override { calls.push_back(show ? "ShowInitGameGUI true" : "ShowInitGameGUI false"); }
+    void BlockCanvas(bool canTouch) override { calls.push_back(canTouch ? "BlockCanvas true" : "BlockCanvas false"); }
+    void ShowStunt(const Q::StuntString& stunt) override { shown.push_back(stunt); }
+    void ShowDriftStunt(const Q::StuntString&) override { calls.push_back("ShowDriftStunt"); }
+    void ShowTextAnim(int count) override { calls.push_back("ShowTextAnim " + std::to_string(count)); }
+    void ShowFinish() override { calls.push_back("ShowFinish"); }
+    void ShowFailed() override { calls.push_back("ShowFailed"); }
+    void UpdateTextTotalDistance(float) override {}
+    void FinishTutorial() override { calls.push_back("FinishTutorial"); }
+    void ShowProgessClimb(bool) override {}
+    void RestartCheckPointCountDown() override { calls.push_back("RestartCheckPointCountDown"); }
+    void FadeNitro(bool show) override { calls.push_back(show ? "FadeNitro true" : "FadeNitro false"); }
+    void CircleNitro(float, float, float) override {}
+    void ShowVehicleCrashFis(bool) override { calls.push_back("ShowVehicleCrashFis"); }
+
+    void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
+    void ShowGarageHomeGUI(bool, bool) override { calls.push_back("ShowGarageHomeGUI"); }
+    void ShowCurrencyGUI(bool) override {}
+    void ShowInfoMainGUI(bool) override {}
+    void ShowDragPanel(bool) override {}
+    void ShowStartGUI(bool) override {}
+};
+
+}  // namespace gameplay_test
