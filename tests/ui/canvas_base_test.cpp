@@ -5,6 +5,7 @@
 #include "platform/render/screen.h"
 #include "tests/ui/ui_root_world.h"
 #include "ui/canvas/canvas_base.h"
+#include "ui/popup/safe_area_offsets.h"
 
 namespace ui_test {
 namespace {
@@ -60,8 +61,11 @@ TEST_F(CanvasBaseWorld, TheOffsetsAreHowFarTheReferenceRectanglesMovedSinceTheCa
     horizontal->SetLocalPosition({-856, 0, 0});
     EXPECT_FLOAT_EQ(shared->SafeAreaOffsetVertical(), 44);
     EXPECT_FLOAT_EQ(shared->SafeAreaOffsetHorizontal(), 44);
+    EXPECT_EQ(Q::CurrentSafeAreaOffsets().V, 0);  // the popups read the root's shared canvas
     gui->canvasMultiScene = shared;
     EXPECT_FLOAT_EQ(gui->SafeAreaOffsetVertical(), 44);
+    EXPECT_FLOAT_EQ(Q::CurrentSafeAreaOffsets().V, 44);
+    EXPECT_FLOAT_EQ(Q::CurrentSafeAreaOffsets().H, 44);
     engine::DestroyImmediate(&horizontal->gameObject());
     EXPECT_EQ(shared->SafeAreaOffsetHorizontal(), 0);
 }

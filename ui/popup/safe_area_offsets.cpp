@@ -1,5 +1,8 @@
 #include "ui/popup/safe_area_offsets.h"
 
+#include "platform/core/engine.h"
+#include "ui/root/gui_manager.h"
+
 namespace QuavGame::Ultilities {
 
 namespace {
@@ -11,8 +14,10 @@ std::optional<SafeAreaOffsets>& Override() {
 
 SafeAreaOffsets CurrentSafeAreaOffsets() {
     if (Override()) return *Override();
-    // The shared canvas is not built yet: no offsets.
-    return {};
+    // Looked up, not created: without a UI root there is no shared canvas and so no offsets.
+    const GUIManager* root = engine::FindObjectOfType<GUIManager>();
+    if (!root) return {};
+    return {root->SafeAreaOffsetHorizontal(), root->SafeAreaOffsetVertical()};
 }
 
 void OverrideSafeAreaOffsetsForTests(std::optional<SafeAreaOffsets> offsets) { Override() = offsets; }
