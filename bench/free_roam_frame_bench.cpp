@@ -46,6 +46,7 @@ public:
         path_ = pattern;
         engine::Application::Settings settings;
         settings.data_dir = path_;
+        settings.content_dir = STUNT_CONTENT_DIR;
         engine::Application::Configure(settings);
     }
     ~DataFolder() {

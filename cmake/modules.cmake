@@ -40,4 +40,6 @@ function(stunt_bench name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE benchmark::benchmark)
   set_property(GLOBAL APPEND PROPERTY STUNT_CHECKED_TARGETS ${name})
+  # One short pass of every benchmark as a test, so a benchmark that no longer runs is noticed.
+  add_test(NAME bench.${name}.RunsOnce COMMAND ${name} --benchmark_min_time=0.001)
 endfunction()
