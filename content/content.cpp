@@ -16,7 +16,7 @@ void Register() {
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
     RegisterCameraRig();
-    RegisterUiPrefabs();
+    RegisterUiPrefabs(tables);
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
