@@ -17,6 +17,7 @@ void Register() {
     RegisterCarPrefabs();
     RegisterCameraRig();
     RegisterUiPrefabs(tables);
+    CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);

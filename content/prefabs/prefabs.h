@@ -29,6 +29,9 @@ void RegisterCameraRig();
 // The UI root, its canvas templates (each with its popup table), loading background, UI camera and
 // bursts.
 void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables);
+// Builds each canvas template once, out of sight: throws engine::TableError when a popup table names
+// an object that its canvas does not have.
+void CheckCanvasPopupTables();
 // Throws engine::TableError, before registering any, when the effects table names a template that is
 // not made here.
 void RegisterEffectPrefabs(const EffectSettings& effects);

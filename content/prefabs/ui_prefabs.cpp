@@ -170,6 +170,21 @@ GameObject* BuildUIRoot(Transform* parent) {
 
 std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind) { return "Canvas" + Base::EnumName(kind); }
 
+void CheckCanvasPopupTables() {
+    // The copies sit under an inactive object, so none of their components wakes, and go with it at
+    // the end of the first frame.
+    GameObject* holder = GameObject::Create("CanvasPopupTableCheck");
+    holder->SetActive(false);
+    try {
+        for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game, Q::GUITEMPLATE::MultiScene})
+            engine::Instantiate(engine::Prefab(CanvasTemplateName(kind)), &holder->transform());
+    } catch (...) {
+        engine::Destroy(holder);
+        throw;
+    }
+    engine::Destroy(holder);
+}
+
 void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
     engine::Prefabs::Register(kUIRootPrefab, BuildUIRoot);
     engine::Prefabs::Register(kUICameraPrefab, BuildUICamera);

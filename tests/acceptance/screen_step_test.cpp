@@ -1,6 +1,7 @@
 // A session script's screen step: the visible UI of the home and of the game screen in the session log.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
