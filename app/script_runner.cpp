@@ -10,6 +10,7 @@
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/ui/scripted_tap.h"
+#include "platform/ui/visible_ui.h"
 
 namespace app {
 
@@ -27,6 +28,14 @@ std::optional<engine::Vector2> TouchPoint(const ScriptStep& step) {
     if (!centre)
         SessionLog::Line("script step " + std::to_string(step.number) + ": no \"" + step.element + "\" on screen");
     return centre;
+}
+
+// The visible UI, under a heading line, each element indented below its canvas.
+void WriteScreen(const ScriptStep& step) {
+    const std::vector<std::string> lines = engine::DescribeVisibleUI();
+    SessionLog::Line("screen at step " + std::to_string(step.number) + ": " + std::to_string(lines.size()) +
+                     " lines");
+    for (const std::string& line : lines) SessionLog::Line("  " + line);
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Press: co_await Press(step, static_cast<float>(step.seconds)); break;
             case ScriptStep::Kind::Hold: co_await Hold(step); break;
             case ScriptStep::Kind::Flow: QuavGame::Ultilities::GameManager::Instance()->ToGame(true); break;
+            case ScriptStep::Kind::Screen: WriteScreen(step); break;
             case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
         }
     }

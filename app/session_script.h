@@ -7,6 +7,7 @@
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
 //   {"flow": "ToGame"}                           the flow singleton's own transition to free roam
+//   {"screen": true}                             write the visible UI to the session log
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
 #include <optional>
@@ -20,7 +21,7 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Flow, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Flow, Screen, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press and hold

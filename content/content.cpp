@@ -16,7 +16,8 @@ void Register() {
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
     RegisterCameraRig();
-    RegisterUiPrefabs();
+    RegisterUiPrefabs(tables);
+    CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);

@@ -10,6 +10,9 @@ std::shared_ptr<const Tables> Tables::Load(const std::filesystem::path& folder) 
     tables->effects = EffectSettings::Load(folder / "effects.json");
     tables->quality = QuavGame::Ultilities::QualityTiers::Load(folder / "quality.json");
     tables->screenRatios = ScreenRatioTable::Load(folder / "screen_ratios.json");
+    tables->homePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_home.json");
+    tables->gamePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_game.json");
+    tables->multiScenePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_multi_scene.json");
     return tables;
 }
 

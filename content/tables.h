@@ -7,6 +7,7 @@
 #include "foundation/sound/sound_table.h"
 #include "foundation/vehicles/vehicle_tables.h"
 #include "gameplay/effects/effect_table.h"
+#include "ui/popup/popup_table.h"
 #include "ui/quality/quality_tiers.h"
 #include "ui/quality/screen_ratio_table.h"
 
@@ -19,6 +20,10 @@ struct Tables {
     EffectSettings effects;
     QuavGame::Ultilities::QualityTiers quality;
     ScreenRatioTable screenRatios;
+    // The popup groups of the home, game and shared canvases.
+    QuavGame::Ultilities::PopupTable homePopups;
+    QuavGame::Ultilities::PopupTable gamePopups;
+    QuavGame::Ultilities::PopupTable multiScenePopups;
 
     // Throws engine::TableError naming the file, the entry and the rule.
     static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);

@@ -9,22 +9,35 @@ namespace {
 // The live UI root, without making one.
 GUIManager* Root() { return dynamic_cast<GUIManager*>(GUIManagerInstance()); }
 
-// An engine whose canvas is being destroyed counts as gone.
-PopupGUI* Live(const engine::Ref<PopupGUI>& engine) {
-    PopupGUI* popup = engine.get();
+}  // namespace
+
+PopupGUI* PopupHandle::get() const {
+    PopupGUI* popup = engine_.get();
+    // An engine whose canvas is being destroyed counts as gone.
     return popup && !popup->gameObject().IsDestroying() ? popup : nullptr;
 }
 
-}  // namespace
-
-PopupGUI* PopupManager::Popup() {
-    GUIManager* root = Root();
-    return root ? Live(root->currentPopupGUI) : nullptr;
+void PopupHandle::ShowPopup(const std::string& popupName) const {
+    if (PopupGUI* popup = get()) popup->ShowPopup(popupName);
+}
+void PopupHandle::ClosePopup(const std::string& popupName) const {
+    if (PopupGUI* popup = get()) popup->ClosePopup(popupName);
+}
+void PopupHandle::ShowPopupIgnoreTimeScale(const std::string& popupName) const {
+    if (PopupGUI* popup = get()) popup->ShowPopupIgnoreTimeScale(popupName);
+}
+void PopupHandle::ClosePopupIgnoreTimeScale(const std::string& popupName) const {
+    if (PopupGUI* popup = get()) popup->ClosePopupIgnoreTimeScale(popupName);
 }
 
-PopupGUI* PopupManager::PopupMultiScene() {
+PopupHandle PopupManager::Popup() {
     GUIManager* root = Root();
-    return root ? Live(root->popupGUIMultiScene) : nullptr;
+    return PopupHandle(root ? root->currentPopupGUI.get() : nullptr);
+}
+
+PopupHandle PopupManager::PopupMultiScene() {
+    GUIManager* root = Root();
+    return PopupHandle(root ? root->popupGUIMultiScene.get() : nullptr);
 }
 
 }  // namespace QuavGame::Ultilities

@@ -2,12 +2,15 @@
 // The prefabs: one car per catalogue car (by its asset label), the free-look camera rig and the world
 // effects.
 #include "foundation/vehicles/vehicle_tables.h"
+#include <memory>
 #include <string>
 
 #include "gameplay/effects/effect_table.h"
 #include "gameplay/types/game_enums.h"
 
 namespace content {
+
+struct Tables;
 
 inline constexpr const char* kCameraRigPrefab = "VehicleCameraRig";
 inline constexpr const char* kUIRootPrefab = "GUIManager";
@@ -23,8 +26,12 @@ std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind);
 void CheckCarPrefabs(const QuavGame::Ultilities::VehicleCatalogueData& catalogue);
 void RegisterCarPrefabs();
 void RegisterCameraRig();
-// The UI root, its canvas templates, loading background, UI camera and bursts.
-void RegisterUiPrefabs();
+// The UI root, its canvas templates (each with its popup table), loading background, UI camera and
+// bursts.
+void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables);
+// Builds each canvas template once, out of sight: throws engine::TableError when a popup table names
+// an object that its canvas does not have.
+void CheckCanvasPopupTables();
 // Throws engine::TableError, before registering any, when the effects table names a template that is
 // not made here.
 void RegisterEffectPrefabs(const EffectSettings& effects);

@@ -2,6 +2,7 @@
 // component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
 // The root itself sits under a persistent object of the "Loading" scene.
 #include "content/prefabs/prefabs.h"
+#include "content/tables.h"
 #include "foundation/core/enum_names.h"
 #include "platform/anim/ui_particle_burst.h"
 #include "platform/core/assets.h"
@@ -19,6 +20,7 @@
 #include "ui/canvas/canvas_base.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/popup/popup_gui.h"
+#include "ui/popup/popup_table.h"
 #include "ui/root/gui_manager.h"
 
 namespace content {
@@ -71,9 +73,26 @@ GameObject* CanvasTemplate(Q::GUITEMPLATE kind, Transform* parent) {
     return object;
 }
 
+// The template's popup groups from its table; run once the members are built, before the engine wakes.
+void ApplyPopups(GameObject& canvas, const Q::PopupTable& popups) {
+    popups.ApplyTo(*canvas.GetComponent<Q::PopupGUI>(), canvas.transform());
+}
+
+// A popup member: hidden until its group is shown.
+engine::RectTransform& Panel(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                             Vector2 size, const std::string& title) {
+    engine::RectTransform& panel = Rect(name, parent, anchor, position, size);
+    panel.gameObject().AddComponent<engine::Image>();
+    Stretched("Title", panel).gameObject().AddComponent<engine::Text>()->SetText(title);
+    panel.gameObject().SetActive(false);
+    return panel;
+}
+
 // The shared canvas: the reference rectangles sit under the safe-area element, one at its top edge
-// and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money target.
-GameObject* BuildMultiSceneCanvas(Transform* parent) {
+// and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money
+// target; the panels its popup groups show (settings, garage button, rate prompt, play-time reward
+// and its pop, interstitial-loading notice).
+GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent);
     auto* canvas = object->GetComponent<Q::CanvasMultiScene>();
     engine::RectTransform& safe = Stretched("SafeArea", object->transform());
@@ -85,6 +104,20 @@ GameObject* BuildMultiSceneCanvas(Transform* parent) {
     canvas->nextRewardAfterText =
         Rect("NextRewardAfter", safe, {1, 1}, {-160, -60}, {280, 60}).gameObject().AddComponent<engine::Text>();
     canvas->targetMoney = &Rect("TargetMoney", safe, {0, 1}, {160, -60}, {60, 60});
+    Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS");
+    Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE");
+    Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US");
+    Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD");
+    Panel("PlaytimeRewardPop", safe, {1, 1}, {-160, -140}, {280, 100}, "REWARD READY");
+    Panel("InterAdsLoading", safe, {0.5f, 0.5f}, {0, 0}, {700, 200}, "LOADING AD...");
+    ApplyPopups(*object, popups);
+    return object;
+}
+
+// The home canvas: its popup groups.
+GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
+    GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Home, parent);
+    ApplyPopups(*object, popups);
     return object;
 }
 
@@ -137,14 +170,39 @@ GameObject* BuildUIRoot(Transform* parent) {
 
 std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind) { return "Canvas" + Base::EnumName(kind); }
 
-void RegisterUiPrefabs() {
+void CheckCanvasPopupTables() {
+    // The copies sit under an inactive object, so none of their components wakes, and go with it at
+    // the end of the first frame.
+    GameObject* holder = GameObject::Create("CanvasPopupTableCheck");
+    holder->SetActive(false);
+    try {
+        for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game, Q::GUITEMPLATE::MultiScene})
+            engine::Instantiate(engine::Prefab(CanvasTemplateName(kind)), &holder->transform());
+    } catch (...) {
+        engine::Destroy(holder);
+        throw;
+    }
+    engine::Destroy(holder);
+}
+
+void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
     engine::Prefabs::Register(kUIRootPrefab, BuildUIRoot);
     engine::Prefabs::Register(kUICameraPrefab, BuildUICamera);
     engine::Prefabs::Register(kBackgroundPrefab, BuildBackground);
-    for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Loading, Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game})
-        engine::Prefabs::Register(CanvasTemplateName(kind),
-                                  [kind](Transform* parent) { return CanvasTemplate<Q::CanvasBase>(kind, parent); });
-    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), BuildMultiSceneCanvas);
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Loading), [](Transform* parent) {
+        return CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Loading, parent);
+    });
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Home), [tables](Transform* parent) {
+        return BuildHomeCanvas(tables->homePopups, parent);
+    });
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Game), [tables](Transform* parent) {
+        GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Game, parent);
+        ApplyPopups(*object, tables->gamePopups);
+        return object;
+    });
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), [tables](Transform* parent) {
+        return BuildMultiSceneCanvas(tables->multiScenePopups, parent);
+    });
     engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
     engine::Prefabs::Register(kDiamondBurstPrefab,
                               [](Transform* parent) { return Burst(kDiamondBurstPrefab, parent, 6); });

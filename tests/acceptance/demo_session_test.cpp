@@ -127,6 +127,7 @@ TEST(DemoSession, AScriptThatDoesNotParseStopsWithTheStepAndTheReason) {
         {"[{\"tap\": \"Drive\"}, {\"press\": \"Nitro\"}]", "step 2: needs \"for\" (seconds)"},
         {"[{\"jump\": true}]", "step 1: has an unknown member \"jump\""},
         {"[{\"flow\": \"ToMoon\"}]", "step 1: \"flow\" must be one of: ToGame"},
+        {"[{\"wait\": 1}, {\"screen\": \"all\"}]", "step 2: \"screen\" must be true"},
         {"[{\"wait\": 1, \"quit\": true}]", "step 1: has both \"quit\" and \"wait\""},
         {"{\"wait\": 1}", "must be a JSON list of steps"},
         {"[{\"wait\": 1},", "not JSON"},

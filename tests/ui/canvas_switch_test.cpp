@@ -56,7 +56,7 @@ TEST_F(CanvasSwitch, EachSwitchReleasesBothCanvasesAndBindsTheNewOnesComponentAn
         EXPECT_EQ(gui->canvasHome(), home ? static_cast<Q::ICanvasHome*>(canvases) : nullptr);
         EXPECT_EQ(gui->canvasGame(), home ? nullptr : static_cast<Q::ICanvasGame*>(canvases));
         EXPECT_EQ(gui->currentPopupGUI.get(), made->GetComponent<Q::PopupGUI>());
-        EXPECT_EQ(Q::PopupManager::Popup(), made->GetComponent<Q::PopupGUI>());
+        EXPECT_EQ(Q::PopupManager::Popup().get(), made->GetComponent<Q::PopupGUI>());
         auto* canvas = made->GetComponent<engine::Canvas>();
         EXPECT_EQ(canvas->renderMode, engine::RenderMode::ScreenSpaceCamera);
         EXPECT_EQ(canvas->worldCamera.get(), camera.get());
@@ -67,12 +67,12 @@ TEST_F(CanvasSwitch, FromTheStartOfASwitchUntilItCallsBackThereIsNoCanvasAndNoPo
     ASSERT_EQ(SwitchTo(Q::GUITEMPLATE::Home), 1);
     gui->SwitchCanvas(Q::GUITEMPLATE::Game, [this] {
         ++done;
-        EXPECT_EQ(Q::PopupManager::Popup(), gui->gameCanvas->GetComponent<Q::PopupGUI>());
+        EXPECT_EQ(Q::PopupManager::Popup().get(), gui->gameCanvas->GetComponent<Q::PopupGUI>());
     });
     // The home canvas is released at once: the engine of a released canvas is never handed out.
     EXPECT_EQ(gui->canvasHome(), nullptr);
     EXPECT_EQ(gui->canvasGame(), nullptr);
-    EXPECT_EQ(Q::PopupManager::Popup(), nullptr);
+    EXPECT_EQ(Q::PopupManager::Popup().get(), nullptr);
     ASSERT_TRUE(RunUntil([this] { return done == 2; }, 1));
 }
 
@@ -118,7 +118,7 @@ TEST_F(CanvasSwitch, AnAwaitedSwitchEndsWithTheRootGoneFirstAndNeverCallsBack) {
 }
 
 TEST_F(CanvasSwitch, TheSharedCanvasIsMadeAgainAtEveryLoadAndItsEngineFollows) {
-    EXPECT_EQ(Q::PopupManager::PopupMultiScene(), nullptr);
+    EXPECT_EQ(Q::PopupManager::PopupMultiScene().get(), nullptr);
     engine::Ref<engine::GameObject> first;
     for (int load = 0; load < 3; ++load) {
         gui->LoadMultiSceneCanvas();
@@ -126,7 +126,7 @@ TEST_F(CanvasSwitch, TheSharedCanvasIsMadeAgainAtEveryLoadAndItsEngineFollows) {
         Frames(1);
         EXPECT_EQ(engine::FindObjectsOfType<Q::CanvasMultiScene>().size(), 1u);
         EXPECT_EQ(engine::AssetLabels::ReferenceCount(kShared), 1);
-        EXPECT_EQ(Q::PopupManager::PopupMultiScene(), gui->multiSceneCanvas->GetComponent<Q::PopupGUI>());
+        EXPECT_EQ(Q::PopupManager::PopupMultiScene().get(), gui->multiSceneCanvas->GetComponent<Q::PopupGUI>());
         if (load > 0) {
             EXPECT_FALSE(first) << "the previous shared canvas was released";
         }
