@@ -21,19 +21,22 @@ struct IndexRange {
     int highest = 0;
 };
 
-// Indices of one width, little-endian, as ints, and their range (by value, in the same loop,
-// which the compiler vectorizes).
+// Indices of one width, little-endian, as ints, and their range (by value, in the same loop: one
+// counted loop over locals, which the compiler vectorizes).
 template <class Load>
 IndexRange ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
     constexpr size_t kWidth = sizeof(decltype(load(at)));
-    IndexRange range;
-    for (int& index : indices) {
-        index = static_cast<int>(load(at));
-        range.lowest = std::min(range.lowest, index);
-        range.highest = std::max(range.highest, index);
-        at += kWidth;
+    int* out = indices.data();
+    const size_t count = indices.size();
+    int lowest = 0;
+    int highest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const int index = static_cast<int>(load(at + i * kWidth));
+        out[i] = index;
+        lowest = std::min(lowest, index);
+        highest = std::max(highest, index);
     }
-    return range;
+    return {lowest, highest};
 }
 
 std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
@@ -153,19 +156,19 @@ bool MeshBlobDecoder::ReadUVSet(int channel, Mesh& mesh) {
         case 2: {
             std::vector<Vector2> uvs;
             if (!ReadStream(what, 8, MeshElementIO::ReadVectors<Vector2>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector2>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         case 3: {
             std::vector<Vector3> uvs;
             if (!ReadStream(what, 12, MeshElementIO::ReadVectors<Vector3>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector3>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         case 4: {
             std::vector<Vector4> uvs;
             if (!ReadStream(what, 16, MeshElementIO::ReadVectors<Vector4>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector4>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         default: {
@@ -213,7 +216,7 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
                       " vertices");
     }
-    mesh.SetIndices(indices, *topology, nextSubMesh_++);
+    mesh.SetIndices(std::move(indices), *topology, nextSubMesh_++);
     return true;
 }
 

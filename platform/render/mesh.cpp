@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -25,10 +26,17 @@ Vector4 Widen(Vector3 v) { return ToVector4(v); }
 Vector4 Widen(Vector4 v) { return v; }
 
 template <class T>
-void CopyUVs(const std::vector<Vector4>& values, std::vector<T>& out, T (*narrow)(Vector4)) {
+T Narrow(Vector4 v) {
+    if constexpr (std::is_same_v<T, Vector2>) return ToVector2(v);
+    else if constexpr (std::is_same_v<T, Vector3>) return ToVector3(v);
+    else return v;
+}
+
+template <class T, class Stored>
+void CopyUVs(const std::vector<Stored>& values, std::vector<T>& out) {
     out.clear();
     out.reserve(values.size());
-    for (const Vector4& value : values) out.push_back(narrow(value));
+    for (const Stored& value : values) out.push_back(Narrow<T>(Widen(value)));
 }
 
 }  // namespace
@@ -79,7 +87,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         keepIfFits(colors_);
         keepIfFits(bone_weights_);
         for (UVChannel& channel : uvs_)
-            if (channel.values.size() != vertices.size()) channel = {};
+            if (UVCount(channel) != vertices.size()) channel = {};
         blend_shapes_.clear();
     }
     vertices_ = std::move(vertices);
@@ -123,32 +131,44 @@ const Mesh::UVChannel& Mesh::ChannelAt(int channel) const {
     return uvs_[channel];
 }
 
+size_t Mesh::UVCount(const UVChannel& channel) {
+    return std::visit([](const auto& values) { return values.size(); }, channel);
+}
+
 template <class T>
-void Mesh::SetUVChannel(int channel, std::span<const T> uvs, int dimension) {
+void Mesh::SetUVChannel(int channel, std::vector<T> uvs) {
     UVChannel& target = ChannelAt(channel);
     CheckStreamLength("UVs", uvs.size());
-    target.dimension = uvs.empty() ? 0 : dimension;
-    target.values.resize(uvs.size());
-    std::transform(uvs.begin(), uvs.end(), target.values.begin(), [](T uv) { return Widen(uv); });
+    if (uvs.empty()) target = {};
+    else target = std::move(uvs);
 }
 
-void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUVChannel(channel, uvs, 2); }
-void Mesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUVChannel(channel, uvs, 3); }
-void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUVChannel(channel, uvs, 4); }
+void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::vector<Vector4> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
+void Mesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
+void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
 
 void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const {
-    CopyUVs<Vector2>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector2(v); });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 void Mesh::GetUVs(int channel, std::vector<Vector3>& out) const {
-    CopyUVs<Vector3>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector3(v); });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const {
-    CopyUVs<Vector4>(ChannelAt(channel).values, out, [](Vector4 v) { return v; });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 
-int Mesh::GetUVDimension(int channel) const { return ChannelAt(channel).dimension; }
+int Mesh::GetUVDimension(int channel) const {
+    const UVChannel& values = ChannelAt(channel);
+    // The alternatives are the two-, three- and four-component lists, in that order.
+    return UVCount(values) == 0 ? 0 : static_cast<int>(values.index()) + 2;
+}
 
-std::span<const Vector4> Mesh::storedUVs(int channel) const { return ChannelAt(channel).values; }
+Mesh::StoredUVs Mesh::storedUVs(int channel) const {
+    return std::visit([](const auto& values) { return StoredUVs(std::span(values)); }, ChannelAt(channel));
+}
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::invalid_argument(Describe() + ": submesh count " + std::to_string(count) + " is negative");
@@ -172,7 +192,7 @@ const Mesh::SubMesh& Mesh::SubMeshAt(int submesh) const {
     return submeshes_[submesh];
 }
 
-void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int submesh) {
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh) {
     SubMeshAt(submesh);
     const int perPrimitive = IndicesPerPrimitive(topology);
     if (indices.size() % perPrimitive != 0)
@@ -198,7 +218,7 @@ void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int s
     }
     SubMesh& target = submeshes_[submesh];
     target.topology = topology;
-    target.indices.assign(indices.begin(), indices.end());
+    target.indices = std::move(indices);
 }
 
 const std::vector<int>& Mesh::GetIndices(int submesh) const { return SubMeshAt(submesh).indices; }
