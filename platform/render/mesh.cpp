@@ -25,6 +25,22 @@ Vector4 Widen(Vector2 v) { return ToVector4(v); }
 Vector4 Widen(Vector3 v) { return ToVector4(v); }
 Vector4 Widen(Vector4 v) { return v; }
 
+// The largest of the indices taken as unsigned, where a negative one counts as huge. Sixteen
+// running maxima rather than one, so the vectorized loop does not wait on its own last step (a car
+// body has many indices).
+unsigned LargestAsUnsigned(std::span<const int> indices) {
+    constexpr size_t kLanes = 16;
+    std::array<unsigned, kLanes> largest{};
+    const size_t stepped = indices.size() - indices.size() % kLanes;
+    for (size_t i = 0; i < stepped; i += kLanes)
+        for (size_t lane = 0; lane < kLanes; ++lane)
+            largest[lane] = std::max(largest[lane], static_cast<unsigned>(indices[i + lane]));
+    unsigned result = 0;
+    for (size_t i = stepped; i < indices.size(); ++i) result = std::max(result, static_cast<unsigned>(indices[i]));
+    for (const unsigned lane : largest) result = std::max(result, lane);
+    return result;
+}
+
 template <class T>
 T Narrow(Vector4 v) {
     if constexpr (std::is_same_v<T, Vector2>) return ToVector2(v);
@@ -199,21 +215,17 @@ void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subme
         throw std::invalid_argument(Describe() + ": " + std::to_string(indices.size()) + " indices do not make whole " +
                                     TopologyName(topology) + " in submesh " + std::to_string(submesh));
     if (!indices.empty()) {
-        // By value, not by position: a loop the compiler vectorizes (a car body has many indices).
-        int lowest = indices.front();
-        int highest = lowest;
-        for (const int index : indices) {
-            lowest = std::min(lowest, index);
-            highest = std::max(highest, index);
-        }
-        if (lowest < 0 || highest >= vertexCount()) {
-            const int bad = lowest < 0 ? lowest : highest;
+        // One pass; only a rejected list is looked through again, for the message.
+        const unsigned largest = LargestAsUnsigned(indices);
+        if (largest >= static_cast<unsigned>(vertexCount())) {
+            const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+            const int bad = *lowest < 0 ? *lowest : *highest;
             throw std::invalid_argument(Describe() + ": index " + std::to_string(bad) + " in submesh " +
                                         std::to_string(submesh) + " is outside the " + std::to_string(vertexCount()) +
                                         " vertices");
         }
-        if (index_format_ == IndexFormat::UInt16 && highest > kMaxUInt16Index)
-            throw std::invalid_argument(Describe() + ": index " + std::to_string(highest) + " in submesh " +
+        if (index_format_ == IndexFormat::UInt16 && largest > kMaxUInt16Index)
+            throw std::invalid_argument(Describe() + ": index " + std::to_string(largest) + " in submesh " +
                                         std::to_string(submesh) + " needs the 32-bit index format");
     }
     SubMesh& target = submeshes_[submesh];
@@ -313,13 +325,29 @@ void Mesh::RecalculateBounds() {
         bounds_ = {};
         return;
     }
-    Vector3 lowest = vertices_.front();
-    Vector3 highest = lowest;
-    for (const Vector3& v : vertices_) {
-        lowest = Vector3::Min(lowest, v);
-        highest = Vector3::Max(highest, v);
+    // Four vertices a step into four boxes, merged at the end: twelve independent min/max chains
+    // instead of six, each waiting on the one before. Every box starts at the first vertex, so the
+    // result is the one a vertex-by-vertex pass gives.
+    constexpr size_t kBoxes = 4;
+    std::array<Vector3, kBoxes> lowest, highest;
+    lowest.fill(vertices_.front());
+    highest.fill(vertices_.front());
+    const size_t count = vertices_.size();
+    const size_t stepped = count - count % kBoxes;
+    for (size_t i = 0; i < stepped; i += kBoxes)
+        for (size_t box = 0; box < kBoxes; ++box) {
+            lowest[box] = Vector3::Min(lowest[box], vertices_[i + box]);
+            highest[box] = Vector3::Max(highest[box], vertices_[i + box]);
+        }
+    for (size_t i = stepped; i < count; ++i) {
+        lowest[0] = Vector3::Min(lowest[0], vertices_[i]);
+        highest[0] = Vector3::Max(highest[0], vertices_[i]);
     }
-    bounds_.SetMinMax(lowest, highest);
+    for (size_t box = 1; box < kBoxes; ++box) {
+        lowest[0] = Vector3::Min(lowest[0], lowest[box]);
+        highest[0] = Vector3::Max(highest[0], highest[box]);
+    }
+    bounds_.SetMinMax(lowest[0], highest[0]);
 }
 
 }  // namespace engine
