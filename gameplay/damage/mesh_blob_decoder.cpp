@@ -1,6 +1,7 @@
 #include "gameplay/damage/mesh_blob_decoder.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "gameplay/damage/mesh_blob_layout.h"
@@ -16,24 +17,32 @@ using engine::Vector4;
 
 namespace {
 
-struct IndexRange {
-    int lowest = 0;
-    int highest = 0;
-};
-
-// Indices of one width, little-endian, as ints, and their range (by value, in the same loop,
-// which the compiler vectorizes).
+// Indices of one width, little-endian, as ints, and the largest stored value, in the same loop:
+// counted, over locals, with sixteen running maxima rather than one, so the compiler vectorizes it
+// and it does not wait on its own last step. An index is inside `n` vertices exactly when its
+// stored value is below n: a 32-bit value that reads as a negative int is 2^31 or more.
 template <class Load>
-IndexRange ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
+std::uint32_t ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
     constexpr size_t kWidth = sizeof(decltype(load(at)));
-    IndexRange range;
-    for (int& index : indices) {
-        index = static_cast<int>(load(at));
-        range.lowest = std::min(range.lowest, index);
-        range.highest = std::max(range.highest, index);
-        at += kWidth;
+    constexpr size_t kLanes = 16;
+    int* out = indices.data();
+    const size_t count = indices.size();
+    const size_t stepped = count - count % kLanes;
+    std::array<std::uint32_t, kLanes> largest{};
+    for (size_t i = 0; i < stepped; i += kLanes)
+        for (size_t lane = 0; lane < kLanes; ++lane) {
+            const std::uint32_t value = load(at + (i + lane) * kWidth);
+            out[i + lane] = static_cast<int>(value);
+            largest[lane] = std::max(largest[lane], value);
+        }
+    std::uint32_t result = 0;
+    for (size_t i = stepped; i < count; ++i) {
+        const std::uint32_t value = load(at + i * kWidth);
+        out[i] = static_cast<int>(value);
+        result = std::max(result, value);
     }
-    return range;
+    for (const std::uint32_t lane : largest) result = std::max(result, lane);
+    return result;
 }
 
 std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
@@ -153,19 +162,19 @@ bool MeshBlobDecoder::ReadUVSet(int channel, Mesh& mesh) {
         case 2: {
             std::vector<Vector2> uvs;
             if (!ReadStream(what, 8, MeshElementIO::ReadVectors<Vector2>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector2>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         case 3: {
             std::vector<Vector3> uvs;
             if (!ReadStream(what, 12, MeshElementIO::ReadVectors<Vector3>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector3>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         case 4: {
             std::vector<Vector4> uvs;
             if (!ReadStream(what, 16, MeshElementIO::ReadVectors<Vector4>, uvs)) return false;
-            mesh.SetUVs(channel, std::span<const Vector4>(uvs));
+            mesh.SetUVs(channel, std::move(uvs));
             return true;
         }
         default: {
@@ -199,21 +208,21 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
     std::vector<int> indices(static_cast<size_t>(count));
     const std::uint8_t* at = reader_.ReadBytes(static_cast<size_t>(count) * width);
     if (!at) return Reject("the data ends inside a submesh");
-    IndexRange range;
+    std::uint32_t largest = 0;
     switch (width) {
-        case 1: range = ReadIndices(at, indices, LoadUInt8); break;
-        case 2: range = ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
-        case 4: range = ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
+        case 1: largest = ReadIndices(at, indices, LoadUInt8); break;
+        case 2: largest = ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
+        case 4: largest = ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
         default: break;
     }
     // The first index outside is looked for only when there is one.
-    if (!indices.empty() && (range.lowest < 0 || range.highest >= vertexCount_)) {
+    if (!indices.empty() && largest >= static_cast<std::uint32_t>(vertexCount_)) {
         const auto outside = std::find_if(indices.begin(), indices.end(),
                                           [&](int index) { return index < 0 || index >= vertexCount_; });
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
                       " vertices");
     }
-    mesh.SetIndices(indices, *topology, nextSubMesh_++);
+    mesh.SetIndices(std::move(indices), *topology, nextSubMesh_++);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <variant>
 
 #include "gameplay/damage/mesh_blob_decoder.h"
 #include "gameplay/damage/mesh_blob_layout.h"
@@ -16,35 +17,47 @@ using engine::Vector4;
 
 namespace {
 
-// 2 unless some entry has a non-zero z (3) or w (4, settled at the first such entry). A set
-// stored with two components has neither.
-int UVDimension(const Mesh& aMesh, int channel) {
-    if (aMesh.GetUVDimension(channel) <= 2) return 2;
+// The components a set is written with: 2 unless some entry has a non-zero z (3) or w (4,
+// settled at the first such entry). A set kept with two components has neither.
+int UVDimension(std::span<const engine::Vector2>) { return 2; }
+
+int UVDimension(std::span<const engine::Vector3> uvs) {
+    for (const engine::Vector3& uv : uvs)
+        if (uv.z != 0) return 3;
+    return 2;
+}
+
+int UVDimension(std::span<const Vector4> uvs) {
     int dimension = 2;
-    for (const Vector4& uv : aMesh.storedUVs(channel)) {
+    for (const Vector4& uv : uvs) {
         if (uv.w != 0) return 4;
         if (uv.z != 0) dimension = 3;
     }
     return dimension;
 }
 
-// The first `kDimension` floats of each entry, which lie in order in the Vector4 the mesh keeps.
-template <size_t kDimension>
-void WriteLeadingComponents(BinaryWriter& aWriter, std::span<const Vector4> uvs) {
-    static_assert(kIsFloatVector<Vector4>);
+// The first `kDimension` floats of each entry, which lie in order in the vector the mesh keeps.
+template <size_t kDimension, class Vector>
+void WriteLeadingComponents(BinaryWriter& aWriter, std::span<const Vector> uvs) {
+    static_assert(kIsFloatVector<Vector> && kDimension * sizeof(float) <= sizeof(Vector));
     constexpr size_t kEntryBytes = kDimension * sizeof(float);
     std::uint8_t* at = aWriter.Extend(kEntryBytes * uvs.size());
     for (size_t i = 0; i < uvs.size(); ++i) std::memcpy(at + i * kEntryBytes, &uvs[i], kEntryBytes);
 }
 
-void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
-    const int dimension = UVDimension(aMesh, channel);
+template <class Vector>
+void WriteUVEntries(BinaryWriter& aWriter, int channel, std::span<const Vector> uvs) {
+    constexpr int kStoredDimension = sizeof(Vector) / sizeof(float);
+    const int dimension = UVDimension(uvs);
     aWriter.WriteByte(static_cast<std::uint8_t>(Layout::kUVSet0 + channel));
     aWriter.WriteByte(static_cast<std::uint8_t>(dimension));
-    const std::span<const Vector4> uvs = aMesh.storedUVs(channel);
-    if (dimension == 2) WriteLeadingComponents<2>(aWriter, uvs);
-    else if (dimension == 3) WriteLeadingComponents<3>(aWriter, uvs);
-    else MeshElementIO::WriteVectors(aWriter, uvs);
+    if (dimension == kStoredDimension) MeshElementIO::WriteVectors(aWriter, uvs);
+    else if (dimension == 2) WriteLeadingComponents<2>(aWriter, uvs);
+    else if constexpr (kStoredDimension == 4) WriteLeadingComponents<3>(aWriter, uvs);
+}
+
+void WriteUVSet(BinaryWriter& aWriter, const Mesh& aMesh, int channel) {
+    std::visit([&](auto uvs) { WriteUVEntries(aWriter, channel, uvs); }, aMesh.storedUVs(channel));
 }
 
 template <class Index, class Store>
@@ -101,15 +114,17 @@ void WriteStream(BinaryWriter& aWriter, std::uint8_t id, const std::vector<T>& s
     writeAll(aWriter, std::span<const T>(stream));
 }
 
-// At least the blob's size (texture coordinates and indices counted at their widest), so the
-// writer takes its memory once.
+// At least the blob's size (indices counted at their widest), so the writer takes its memory once
+// and little more than it needs.
 size_t BlobBytesAtMost(const Mesh& aMesh) {
     const size_t n = aMesh.vertices().size();
     constexpr size_t kHeaderAndEnd = 13, kStreamIds = 4, kNameChunk = 6, kBindposeChunk = 5;
     size_t bytes = kHeaderAndEnd + kStreamIds + kNameChunk + aMesh.name().size() + kBindposeChunk +
                    Layout::kMatrixBytes * aMesh.bindposes().size() + 2 * Mesh::kMaxUVChannels +
-                   n * (Layout::kVector3Bytes * 2 + Layout::kVector4Bytes + Layout::kColor32Bytes +
-                        Layout::kBoneWeightBytes + Layout::kVector4Bytes * Mesh::kMaxUVChannels);
+                   Layout::kVector3Bytes * (n + aMesh.normals().size()) + Layout::kVector4Bytes * aMesh.tangents().size() +
+                   Layout::kColor32Bytes * aMesh.colors().size() + Layout::kBoneWeightBytes * aMesh.boneWeights().size();
+    for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel)
+        bytes += sizeof(float) * static_cast<size_t>(aMesh.GetUVDimension(channel)) * n;
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) bytes += 7 + 4 * aMesh.GetIndices(submesh).size();
     for (int shape = 0; shape < aMesh.blendShapeCount(); ++shape)
         bytes += 11 + aMesh.GetBlendShapeName(shape).size() +

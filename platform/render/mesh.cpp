@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 namespace engine {
 namespace {
@@ -24,11 +25,34 @@ Vector4 Widen(Vector2 v) { return ToVector4(v); }
 Vector4 Widen(Vector3 v) { return ToVector4(v); }
 Vector4 Widen(Vector4 v) { return v; }
 
+// The largest of the indices taken as unsigned, where a negative one counts as huge. Sixteen
+// running maxima rather than one, so the vectorized loop does not wait on its own last step (a car
+// body has many indices).
+unsigned LargestAsUnsigned(std::span<const int> indices) {
+    constexpr size_t kLanes = 16;
+    std::array<unsigned, kLanes> largest{};
+    const size_t stepped = indices.size() - indices.size() % kLanes;
+    for (size_t i = 0; i < stepped; i += kLanes)
+        for (size_t lane = 0; lane < kLanes; ++lane)
+            largest[lane] = std::max(largest[lane], static_cast<unsigned>(indices[i + lane]));
+    unsigned result = 0;
+    for (size_t i = stepped; i < indices.size(); ++i) result = std::max(result, static_cast<unsigned>(indices[i]));
+    for (const unsigned lane : largest) result = std::max(result, lane);
+    return result;
+}
+
 template <class T>
-void CopyUVs(const std::vector<Vector4>& values, std::vector<T>& out, T (*narrow)(Vector4)) {
+T Narrow(Vector4 v) {
+    if constexpr (std::is_same_v<T, Vector2>) return ToVector2(v);
+    else if constexpr (std::is_same_v<T, Vector3>) return ToVector3(v);
+    else return v;
+}
+
+template <class T, class Stored>
+void CopyUVs(const std::vector<Stored>& values, std::vector<T>& out) {
     out.clear();
     out.reserve(values.size());
-    for (const Vector4& value : values) out.push_back(narrow(value));
+    for (const Stored& value : values) out.push_back(Narrow<T>(Widen(value)));
 }
 
 }  // namespace
@@ -79,7 +103,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         keepIfFits(colors_);
         keepIfFits(bone_weights_);
         for (UVChannel& channel : uvs_)
-            if (channel.values.size() != vertices.size()) channel = {};
+            if (UVCount(channel) != vertices.size()) channel = {};
         blend_shapes_.clear();
     }
     vertices_ = std::move(vertices);
@@ -123,32 +147,44 @@ const Mesh::UVChannel& Mesh::ChannelAt(int channel) const {
     return uvs_[channel];
 }
 
+size_t Mesh::UVCount(const UVChannel& channel) {
+    return std::visit([](const auto& values) { return values.size(); }, channel);
+}
+
 template <class T>
-void Mesh::SetUVChannel(int channel, std::span<const T> uvs, int dimension) {
+void Mesh::SetUVChannel(int channel, std::vector<T> uvs) {
     UVChannel& target = ChannelAt(channel);
     CheckStreamLength("UVs", uvs.size());
-    target.dimension = uvs.empty() ? 0 : dimension;
-    target.values.resize(uvs.size());
-    std::transform(uvs.begin(), uvs.end(), target.values.begin(), [](T uv) { return Widen(uv); });
+    if (uvs.empty()) target = {};
+    else target = std::move(uvs);
 }
 
-void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUVChannel(channel, uvs, 2); }
-void Mesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUVChannel(channel, uvs, 3); }
-void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUVChannel(channel, uvs, 4); }
+void Mesh::SetUVs(int channel, std::vector<Vector2> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::vector<Vector3> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::vector<Vector4> uvs) { SetUVChannel(channel, std::move(uvs)); }
+void Mesh::SetUVs(int channel, std::span<const Vector2> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
+void Mesh::SetUVs(int channel, std::span<const Vector3> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
+void Mesh::SetUVs(int channel, std::span<const Vector4> uvs) { SetUVs(channel, std::vector(uvs.begin(), uvs.end())); }
 
 void Mesh::GetUVs(int channel, std::vector<Vector2>& out) const {
-    CopyUVs<Vector2>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector2(v); });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 void Mesh::GetUVs(int channel, std::vector<Vector3>& out) const {
-    CopyUVs<Vector3>(ChannelAt(channel).values, out, [](Vector4 v) { return ToVector3(v); });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 void Mesh::GetUVs(int channel, std::vector<Vector4>& out) const {
-    CopyUVs<Vector4>(ChannelAt(channel).values, out, [](Vector4 v) { return v; });
+    std::visit([&](const auto& values) { CopyUVs(values, out); }, ChannelAt(channel));
 }
 
-int Mesh::GetUVDimension(int channel) const { return ChannelAt(channel).dimension; }
+int Mesh::GetUVDimension(int channel) const {
+    const UVChannel& values = ChannelAt(channel);
+    // The alternatives are the two-, three- and four-component lists, in that order.
+    return UVCount(values) == 0 ? 0 : static_cast<int>(values.index()) + 2;
+}
 
-std::span<const Vector4> Mesh::storedUVs(int channel) const { return ChannelAt(channel).values; }
+Mesh::StoredUVs Mesh::storedUVs(int channel) const {
+    return std::visit([](const auto& values) { return StoredUVs(std::span(values)); }, ChannelAt(channel));
+}
 
 void Mesh::SetSubMeshCount(int count) {
     if (count < 0) throw std::invalid_argument(Describe() + ": submesh count " + std::to_string(count) + " is negative");
@@ -172,33 +208,29 @@ const Mesh::SubMesh& Mesh::SubMeshAt(int submesh) const {
     return submeshes_[submesh];
 }
 
-void Mesh::SetIndices(std::span<const int> indices, MeshTopology topology, int submesh) {
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh) {
     SubMeshAt(submesh);
     const int perPrimitive = IndicesPerPrimitive(topology);
     if (indices.size() % perPrimitive != 0)
         throw std::invalid_argument(Describe() + ": " + std::to_string(indices.size()) + " indices do not make whole " +
                                     TopologyName(topology) + " in submesh " + std::to_string(submesh));
     if (!indices.empty()) {
-        // By value, not by position: a loop the compiler vectorizes (a car body has many indices).
-        int lowest = indices.front();
-        int highest = lowest;
-        for (const int index : indices) {
-            lowest = std::min(lowest, index);
-            highest = std::max(highest, index);
-        }
-        if (lowest < 0 || highest >= vertexCount()) {
-            const int bad = lowest < 0 ? lowest : highest;
+        // One pass; only a rejected list is looked through again, for the message.
+        const unsigned largest = LargestAsUnsigned(indices);
+        if (largest >= static_cast<unsigned>(vertexCount())) {
+            const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
+            const int bad = *lowest < 0 ? *lowest : *highest;
             throw std::invalid_argument(Describe() + ": index " + std::to_string(bad) + " in submesh " +
                                         std::to_string(submesh) + " is outside the " + std::to_string(vertexCount()) +
                                         " vertices");
         }
-        if (index_format_ == IndexFormat::UInt16 && highest > kMaxUInt16Index)
-            throw std::invalid_argument(Describe() + ": index " + std::to_string(highest) + " in submesh " +
+        if (index_format_ == IndexFormat::UInt16 && largest > kMaxUInt16Index)
+            throw std::invalid_argument(Describe() + ": index " + std::to_string(largest) + " in submesh " +
                                         std::to_string(submesh) + " needs the 32-bit index format");
     }
     SubMesh& target = submeshes_[submesh];
     target.topology = topology;
-    target.indices.assign(indices.begin(), indices.end());
+    target.indices = std::move(indices);
 }
 
 const std::vector<int>& Mesh::GetIndices(int submesh) const { return SubMeshAt(submesh).indices; }
@@ -293,13 +325,29 @@ void Mesh::RecalculateBounds() {
         bounds_ = {};
         return;
     }
-    Vector3 lowest = vertices_.front();
-    Vector3 highest = lowest;
-    for (const Vector3& v : vertices_) {
-        lowest = Vector3::Min(lowest, v);
-        highest = Vector3::Max(highest, v);
+    // Four vertices a step into four boxes, merged at the end: twelve independent min/max chains
+    // instead of six, each waiting on the one before. Every box starts at the first vertex, so the
+    // result is the one a vertex-by-vertex pass gives.
+    constexpr size_t kBoxes = 4;
+    std::array<Vector3, kBoxes> lowest, highest;
+    lowest.fill(vertices_.front());
+    highest.fill(vertices_.front());
+    const size_t count = vertices_.size();
+    const size_t stepped = count - count % kBoxes;
+    for (size_t i = 0; i < stepped; i += kBoxes)
+        for (size_t box = 0; box < kBoxes; ++box) {
+            lowest[box] = Vector3::Min(lowest[box], vertices_[i + box]);
+            highest[box] = Vector3::Max(highest[box], vertices_[i + box]);
+        }
+    for (size_t i = stepped; i < count; ++i) {
+        lowest[0] = Vector3::Min(lowest[0], vertices_[i]);
+        highest[0] = Vector3::Max(highest[0], vertices_[i]);
     }
-    bounds_.SetMinMax(lowest, highest);
+    for (size_t box = 1; box < kBoxes; ++box) {
+        lowest[0] = Vector3::Min(lowest[0], lowest[box]);
+        highest[0] = Vector3::Max(highest[0], highest[box]);
+    }
+    bounds_.SetMinMax(lowest[0], highest[0]);
 }
 
 }  // namespace engine

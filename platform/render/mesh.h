@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/math/bounds.h"
@@ -79,8 +80,12 @@ public:
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
     void SetBindposes(std::vector<Matrix4x4> bindposes) { bindposes_ = std::move(bindposes); }
 
-    // Texture coordinates in channels 0 to 3, each of two, three or four components. An empty list
-    // clears the channel.
+    // Texture coordinates in channels 0 to 3, each of two, three or four components, kept at the
+    // width they were given in. An empty list clears the channel. The vector forms take the list
+    // over without a copy; the span forms copy it.
+    void SetUVs(int channel, std::vector<Vector2> uvs);
+    void SetUVs(int channel, std::vector<Vector3> uvs);
+    void SetUVs(int channel, std::vector<Vector4> uvs);
     void SetUVs(int channel, std::span<const Vector2> uvs);
     void SetUVs(int channel, std::span<const Vector3> uvs);
     void SetUVs(int channel, std::span<const Vector4> uvs);
@@ -90,16 +95,18 @@ public:
     void GetUVs(int channel, std::vector<Vector4>& out) const;
     // 0 when the channel is unset.
     int GetUVDimension(int channel) const;
-    // The channel's entries as the mesh keeps them, four components each (missing ones 0), without
-    // a copy; empty when the channel is unset. Valid until the channel changes.
-    std::span<const Vector4> storedUVs(int channel) const;
+    // The channel's entries as the mesh keeps them (GetUVDimension components each), without a
+    // copy; an empty two-component span when the channel is unset. Valid until the channel changes.
+    using StoredUVs = std::variant<std::span<const Vector2>, std::span<const Vector3>, std::span<const Vector4>>;
+    StoredUVs storedUVs(int channel) const;
 
     int subMeshCount() const { return static_cast<int>(submeshes_.size()); }
     // Growing adds empty triangle submeshes; shrinking drops the last ones.
     void SetSubMeshCount(int count);
     IndexFormat indexFormat() const { return index_format_; }
     void SetIndexFormat(IndexFormat format);
-    void SetIndices(std::span<const int> indices, MeshTopology topology, int submesh);
+    // Takes the list over without a copy.
+    void SetIndices(std::vector<int> indices, MeshTopology topology, int submesh);
     const std::vector<int>& GetIndices(int submesh) const;
     MeshTopology GetTopology(int submesh) const;
 
@@ -131,10 +138,8 @@ private:
         MeshTopology topology = MeshTopology::Triangles;
         std::vector<int> indices;
     };
-    struct UVChannel {
-        int dimension = 0;
-        std::vector<Vector4> values;
-    };
+    // Empty (of two components) when the channel is unset.
+    using UVChannel = std::variant<std::vector<Vector2>, std::vector<Vector3>, std::vector<Vector4>>;
     struct BlendShapeFrame {
         float weight = 0;
         std::vector<Vector3> deltaVertices;
@@ -147,7 +152,8 @@ private:
     };
 
     template <class T>
-    void SetUVChannel(int channel, std::span<const T> uvs, int dimension);
+    void SetUVChannel(int channel, std::vector<T> uvs);
+    static size_t UVCount(const UVChannel& channel);
     void CheckStreamLength(const char* stream, size_t count) const;
     const SubMesh& SubMeshAt(int submesh) const;
     const BlendShape& ShapeAt(int shapeIndex) const;

@@ -128,6 +128,20 @@ TEST(MeshTest, RejectsBrokenInput) {
     } catch (const std::invalid_argument& error) {
         EXPECT_STREQ(error.what(), "Mesh 'cube': 5 normals for 24 vertices (need 0 or 24)");
     }
+
+    // An index outside names the lowest when it is negative, else the highest.
+    const std::pair<std::vector<int>, const char*> badIndices[] = {
+        {{0, 30, 2, 24, 25, 1}, "Mesh 'cube': index 30 in submesh 0 is outside the 24 vertices"},
+        {{0, 30, -2, -7, 25, 1}, "Mesh 'cube': index -7 in submesh 0 is outside the 24 vertices"},
+    };
+    for (const auto& [indices, message] : badIndices) {
+        try {
+            mesh.SetIndices(indices, MeshTopology::Points, 0);
+            ADD_FAILURE() << message << ": accepted";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
 }
 
 TEST(MeshTest, SubmeshesKeepTheirOwnTopology) {
@@ -175,6 +189,32 @@ TEST(MeshTest, UVChannelsKeepTheirDimension) {
 
     mesh.SetUVs(0, std::span<const Vector3>{});
     EXPECT_EQ(mesh.GetUVDimension(0), 0);
+}
+
+TEST(MeshTest, MovedListsAreTakenOverWithoutACopy) {
+    Mesh mesh;
+    mesh.SetVertices(std::vector<Vector3>(3));
+    std::vector<int> indices{0, 1, 2};
+    const int* indexData = indices.data();
+    mesh.SetIndices(std::move(indices), MeshTopology::Triangles, 0);
+    EXPECT_EQ(mesh.GetIndices(0).data(), indexData);
+
+    // Each set is kept at the width it was given in, in the very list that was handed over.
+    std::vector<Vector2> uv0(3, {0.5f, 1});
+    const Vector2* uv0Data = uv0.data();
+    mesh.SetUVs(0, std::move(uv0));
+    std::vector<Vector3> uv1(3, {1, 2, 3});
+    const Vector3* uv1Data = uv1.data();
+    mesh.SetUVs(1, std::move(uv1));
+    EXPECT_EQ(std::get<std::span<const Vector2>>(mesh.storedUVs(0)).data(), uv0Data);
+    EXPECT_EQ(std::get<std::span<const Vector3>>(mesh.storedUVs(1)).data(), uv1Data);
+    EXPECT_TRUE(std::get<std::span<const Vector2>>(mesh.storedUVs(2)).empty());  // unset
+
+    // A rejected list leaves what the mesh held.
+    EXPECT_THROW(mesh.SetIndices(std::vector<int>{0, 1, 3}, MeshTopology::Triangles, 0), std::invalid_argument);
+    EXPECT_THROW(mesh.SetUVs(0, std::vector<Vector4>(2)), std::invalid_argument);
+    EXPECT_EQ(mesh.GetIndices(0).data(), indexData);
+    EXPECT_EQ(mesh.GetUVDimension(0), 2);
 }
 
 TEST(MeshTest, BlendShapesCollectFramesByName) {
