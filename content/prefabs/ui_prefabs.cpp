@@ -1,6 +1,7 @@
 // The UI root and what it makes: the canvas templates (one per GUITEMPLATE, each with its canvas
 // component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
 // The root itself sits under a persistent object of the "Loading" scene.
+#include "content/prefabs/game_hud.h"
 #include "content/prefabs/prefabs.h"
 #include "foundation/core/enum_names.h"
 #include "platform/anim/ui_particle_burst.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/safe_area_fitter.h"
 #include "platform/ui/text.h"
 #include "ui/canvas/canvas_base.h"
+#include "ui/canvas/canvas_game.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/popup/popup_gui.h"
 #include "ui/root/gui_manager.h"
@@ -88,6 +90,13 @@ GameObject* BuildMultiSceneCanvas(Transform* parent) {
     return object;
 }
 
+// The in-game HUD.
+GameObject* BuildGameCanvas(Transform* parent) {
+    GameObject* object = CanvasTemplate<Q::CanvasGame>(Q::GUITEMPLATE::Game, parent);
+    BuildGameHud(*object);
+    return object;
+}
+
 // A black screen over everything, faded by its group.
 GameObject* BuildBackground(Transform* parent) {
     GameObject* object = CanvasObject(kBackgroundPrefab, parent, kBackgroundSortingOrder);
@@ -141,9 +150,10 @@ void RegisterUiPrefabs() {
     engine::Prefabs::Register(kUIRootPrefab, BuildUIRoot);
     engine::Prefabs::Register(kUICameraPrefab, BuildUICamera);
     engine::Prefabs::Register(kBackgroundPrefab, BuildBackground);
-    for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Loading, Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game})
+    for (Q::GUITEMPLATE kind : {Q::GUITEMPLATE::Loading, Q::GUITEMPLATE::Home})
         engine::Prefabs::Register(CanvasTemplateName(kind),
                                   [kind](Transform* parent) { return CanvasTemplate<Q::CanvasBase>(kind, parent); });
+    engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Game), BuildGameCanvas);
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), BuildMultiSceneCanvas);
     engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
     engine::Prefabs::Register(kDiamondBurstPrefab,
