@@ -80,7 +80,7 @@ protected:
         return RunUntil([this] { return ActiveScene() == "Home" && ArrivedOn(Q::GUITEMPLATE::Home); }, 10, each);
     }
 
-    // The recording canvas of the game canvas on screen, or null.
+    // The HUD of the game canvas on screen, or null.
     static Q::CanvasGame* Hud() { return dynamic_cast<Q::CanvasGame*>(Q::GameHud()); }
 
 private:
