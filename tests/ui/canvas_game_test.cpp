@@ -169,6 +169,13 @@ TEST_F(CanvasGameTest, AHudGoneFirstLeavesTheFlowsEventsHarmless) {
     EXPECT_EQ(Q::GameManager::Instance()->OnNitroChanged.count(), 0u);
 }
 
+TEST_F(CanvasGameTest, AFlowGoneFirstIsNotMadeAgainWhenTheHudGoes) {
+    Q::CanvasGame* game = MakeHud();
+    engine::DestroyImmediate(&Q::GameManager::Instance()->gameObject());
+    engine::DestroyImmediate(&game->gameObject());
+    EXPECT_TRUE(engine::FindObjectsOfType<Q::GameManager>().empty());
+}
+
 TEST_F(CanvasGameTest, TheButtonGroupsDropOnlyWhenNativeAdsAreOffExactly) {
     for (const auto& [useNative, drop] :
          std::vector<std::pair<std::string, float>>{{"false", 100}, {"true", 0}, {"", 0}, {"False", 0}}) {

@@ -32,7 +32,8 @@ void Trigger(const engine::Ref<engine::Animator>& animator, const std::string& n
 void CanvasGame::Awake() {
     CanvasBase::Awake();
     UpdateTotalMoneyUI();
-    moneyChanged_ = GameManager::Instance()->OnMoneyChanged.Subscribe(*this, [this] { UpdateTotalMoneyUI(); });
+    flow_ = GameManager::Instance();
+    moneyChanged_ = flow_->OnMoneyChanged.Subscribe(*this, [this] { UpdateTotalMoneyUI(); });
     if (engine::GameObject* hidden = panel.get()) hidden->SetActive(false);
     if (engine::CanvasGroup* stunts = stuntHolderCanvasGroup.get()) stunts->SetAlpha(0);
     canvasGroup = GetComponent<engine::CanvasGroup>();
@@ -46,17 +47,19 @@ void CanvasGame::Awake() {
 }
 
 void CanvasGame::OnEnable() {
-    nitroChanged_ = GameManager::Instance()->OnNitroChanged.Subscribe(*this, [this] { UpdateNitroText(); });
+    if (GameManager* flow = flow_.get())
+        nitroChanged_ = flow->OnNitroChanged.Subscribe(*this, [this] { UpdateNitroText(); });
     UpdateNitroText();
 }
 
+// The flow singleton may be gone first (at shutdown): then there is nothing to leave.
 void CanvasGame::OnDisable() {
-    if (GameManager* flow = GameManager::Instance()) flow->OnNitroChanged.Unsubscribe(nitroChanged_);
+    if (GameManager* flow = flow_.get()) flow->OnNitroChanged.Unsubscribe(nitroChanged_);
     nitroChanged_ = 0;
 }
 
 void CanvasGame::OnDestroy() {
-    if (GameManager* flow = GameManager::Instance()) flow->OnMoneyChanged.Unsubscribe(moneyChanged_);
+    if (GameManager* flow = flow_.get()) flow->OnMoneyChanged.Unsubscribe(moneyChanged_);
     moneyChanged_ = 0;
 }
 

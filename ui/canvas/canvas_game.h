@@ -20,6 +20,8 @@
 
 namespace QuavGame::Ultilities {
 
+class GameManager;
+
 class CanvasGame : public CanvasBase, public ICanvasGame {
 public:
     static constexpr float kButtonGroupDrop = 100;
@@ -128,6 +130,7 @@ protected:
 private:
     static void Popup(bool show, const std::string& name);
 
+    engine::Ref<GameManager> flow_;  // whose money and nitro events the HUD follows
     engine::EventHandle moneyChanged_ = 0;
     engine::EventHandle nitroChanged_ = 0;
 };
