@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,9 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistan
                              "loading screen", "scene Dock loaded", "game screen with the driving controls"})
         EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
     EXPECT_LT(out.find("scene Home loaded"), out.find("scene Dock loaded"));
+    // The HUD's texts as a player notices them: the nitro count once, nothing per frame.
+    EXPECT_NE(out.find("] nitro x1\n"), std::string::npos) << out;
+    EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 40) << out;
 
     const std::vector<StuntLine> stunts = Stunts(out);
     ASSERT_EQ(stunts.size(), 2u) << out;
