@@ -8,6 +8,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -146,7 +147,15 @@ void BuildGameHud(GameObject& canvas) {
     Commands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>());
 
     // Always on screen: money, nitro, distance.
-    hud->totalMoneyText = Label("TotalMoney", root, kTopLeft, {200, -60});
+    GameObject& topLeft = Stretched("TopLeft", root);
+    hud->topLeftGroup.emplace_back(topLeft.AddComponent<engine::CanvasGroup>());
+    engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
+    hud->totalMoneyText = money;
+    hud->totalMoneyAnim = money->gameObject().AddComponent<engine::Animator>();
+    GameObject& checkPoint = Element("CheckPointText", root, kCentre, {0, 250}, {500, 80});
+    checkPoint.AddComponent<engine::Text>()->SetText("CHECKPOINT");
+    hud->checkPointTextEffect = checkPoint.AddComponent<engine::Animator>();
+    checkPoint.SetActive(false);
     hud->nitroTexts.emplace_back(Label("NitroCount", root, kBottomRight, {-150, 520}));
     GameObject& adsNitro = Element("AdsNitro", root, kBottomRight, {-150, 520}, {60, 60});
     adsNitro.AddComponent<engine::Image>();
@@ -214,6 +223,11 @@ void BuildGameHud(GameObject& canvas) {
     hud->textTimeHuntingMode = Label("TextTimeHunting", hunting.transform(), kTopLeft, {200, -260});
     hud->fillImageHuntingMode =
         Element("FillHunting", hunting.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
+    hud->pinatasShakeAnim = hunting.AddComponent<engine::Animator>();
+    hud->startingHuntingModeAnim =
+        Element("StartHunting", hunting.transform(), kCentre, {0, 200}, {500, 80}).AddComponent<engine::Animator>();
+    hud->flasEffect = Stretched("Flash", root).AddComponent<engine::Animator>();
+    hud->pinkFlash = Stretched("PinkFlash", root).AddComponent<engine::Animator>();
     Group(*popups, Q::PopupGame::HutingModeUI, hunting);
 
     // Climb: its progress.
@@ -224,6 +238,8 @@ void BuildGameHud(GameObject& canvas) {
 
     // Challenge invitation.
     GameObject& invite = Stretched("ChallengeInvite", root);
+    hud->enteringText = Label("EnteringText", invite.transform(), kCentre, {0, 300});
+    hud->enteringModeAnim = invite.AddComponent<engine::Animator>();
     hud->inviteChallengeText = Label("InviteText", invite.transform(), kCentre, {0, 100});
     hud->totalLevelInviteChallengeText = Label("InviteLevels", invite.transform(), kCentre, {0, 40});
     hud->inviteImage = Element("InviteImage", invite.transform(), kCentre, {0, 200}, {120, 120}).AddComponent<engine::Image>();
@@ -231,7 +247,8 @@ void BuildGameHud(GameObject& canvas) {
     CommandButton("CloseInvite", Q::ButtonName::CloseInviteChallenge, invite.transform(), kCentre, {100, -100});
     Group(*popups, Q::PopupGame::ChallengeInvite, invite);
 
-    // The crash-fix offer and the one-tire warning.
+    // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
+    hud->zoomFixButton = Element("ZoomFix", root, kTopRight, {-740, -100}, kButtonSize).AddComponent<engine::Animator>();
     GameObject& fix = Stretched("FixVehicle", root);
     CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
     CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});

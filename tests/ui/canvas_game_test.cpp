@@ -11,6 +11,7 @@
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "foundation/vehicles/vehicle_records.h"
 #include "gameplay/flow/game_manager.h"
+#include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/ui/ui_root_world.h"
@@ -157,6 +158,41 @@ TEST_F(CanvasGameTest, TheMoneyLabelFollowsTheFlowAndAStuntIsShownAndPaid) {
     EXPECT_EQ(TextOf(game->totalMoneyText), "216");
     EXPECT_EQ(TextOf(game->stuntText), "BARREL ROLL");
     EXPECT_EQ(seen, (std::vector<std::string>{"JUMP", "BARREL ROLL"})) << "both stunts of one frame are seen";
+}
+
+TEST_F(CanvasGameTest, TheCheckpointTextHidesOneAndAHalfSecondsAfterTheLatestShow) {
+    Q::CanvasGame* game = MakeHud();
+    engine::GameObject* text = engine::GameObject::Create("CheckPointText", &game->transform());
+    game->checkPointTextEffect = text->AddComponent<engine::Animator>();
+    text->SetActive(false);
+    game->PlayCheckPointTextEffect();
+    EXPECT_TRUE(text->activeSelf());
+    Run(1.0f);
+    game->PlayCheckPointTextEffect();  // the first timer stops
+    Run(1.0f);
+    EXPECT_TRUE(text->activeSelf());
+    Run(0.6f);
+    EXPECT_FALSE(text->activeSelf());
+}
+
+TEST_F(CanvasGameTest, TheNitroCircleStartsAtItsFromAndFillsInGameTimeAndOutlivesNoImage) {
+    Q::CanvasGame* game = MakeHud();
+    engine::GameObject* circle = engine::GameObject::Create("Circle", &game->transform());
+    game->fillNitroImage = {circle->AddComponent<engine::Image>()};
+    game->CircleNitro(1, 0, 2);
+    EXPECT_EQ(game->fillNitroImage[0]->fillAmount(), 1);
+    engine::Time::SetTimeScale(0);
+    Run(1.0f);
+    EXPECT_EQ(game->fillNitroImage[0]->fillAmount(), 1) << "game time: paused, it waits";
+    engine::Time::SetTimeScale(1);
+    Run(1.0f);
+    EXPECT_GT(game->fillNitroImage[0]->fillAmount(), 0);
+    EXPECT_LT(game->fillNitroImage[0]->fillAmount(), 1);
+    Run(1.1f);
+    EXPECT_EQ(game->fillNitroImage[0]->fillAmount(), 0);
+    game->CircleNitro(0, 1, 2);
+    engine::DestroyImmediate(&game->gameObject());
+    Run(2.5f);  // the tween went with its image
 }
 
 TEST_F(CanvasGameTest, AHudGoneFirstLeavesTheFlowsEventsHarmless) {

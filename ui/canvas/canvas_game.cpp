@@ -11,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 #include "platform/tween/tweens.h"
+#include "platform/ui/ui_tweens.h"
 #include "ui/popup/popup_names.h"
 #include "ui/popup_manager.h"
 #include "ui/root/gui_manager.h"
@@ -94,10 +95,7 @@ void CanvasGame::CircleNitro(float from, float to, float time) {
         engine::Image* image = fill.get();
         if (!image) continue;
         image->SetFillAmount(from);
-        engine::Ref<engine::Image> target(image);
-        engine::Tweens::Float(from, to, time, [target](float amount) {
-            if (engine::Image* live = target.get()) live->SetFillAmount(amount);
-        }).SetTarget(*image);
+        engine::UiTweens::Fill(*image, to, time);
     }
 }
 
@@ -166,6 +164,31 @@ void CanvasGame::SetVehicleUnlockText(int count) {
     if (engine::Image* icon = vehicleIconUnlockImage.get()) icon->SetSprite(info.kmUnlockImage);
     const std::string km = engine::text::Float(info.km);
     SetText(textKmDistanceUnlock, km + "/" + km + " km");
+}
+
+void CanvasGame::ShakePinatasEffect() { Trigger(pinatasShakeAnim, "Shake"); }
+void CanvasGame::PlayFlashEffect() { Trigger(flasEffect, "Flash"); }
+void CanvasGame::PlayPinkFlashEffect() { Trigger(pinkFlash, "Flash"); }
+void CanvasGame::PlayStartHuntingModeAnim() { Trigger(startingHuntingModeAnim, "Start"); }
+
+void CanvasGame::PlayCheckPointTextEffect() {
+    engine::Animator* effect = checkPointTextEffect.get();
+    if (!effect) return;
+    effect->gameObject().SetActive(true);
+    effect->SetTrigger("TextEffect");
+    StopCoroutine(iDDD);
+    iDDD = StartCoroutine(IHideCheckPointText());
+}
+
+engine::Routine CanvasGame::IHideCheckPointText() {
+    co_await engine::Seconds(kCheckPointTextSeconds);
+    if (engine::Animator* effect = checkPointTextEffect.get()) effect->gameObject().SetActive(false);
+}
+
+void CanvasGame::ShowTopLeftGroup(bool show) {
+    // The minimap shown with them arrives with the free-roam controller.
+    for (const auto& widget : topLeftGroup)
+        if (engine::CanvasGroup* group = widget.get()) engine::UiTweens::Fade(*group, show ? 1.0f : 0.0f, kTopLeftFade);
 }
 
 bool CanvasGame::IsCanvas() const {

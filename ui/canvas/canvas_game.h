@@ -10,6 +10,7 @@
 #include "platform/anim/animator.h"
 #include "platform/core/event.h"
 #include "platform/core/object.h"
+#include "platform/core/routine.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -25,11 +26,14 @@ class GameManager;
 class CanvasGame : public CanvasBase, public ICanvasGame {
 public:
     static constexpr float kButtonGroupDrop = 100;
+    static constexpr float kCheckPointTextSeconds = 1.5f;
+    static constexpr float kTopLeftFade = 0.5f;
 
     // Whole HUD.
     engine::Ref<engine::CanvasGroup> canvasGroup;
     engine::Ref<engine::GameObject> panel;
     std::vector<engine::Ref<engine::RectTransform>> buttonGroup;
+    std::vector<engine::Ref<engine::CanvasGroup>> topLeftGroup;
     // Money.
     engine::Ref<engine::Text> totalMoneyText;
     engine::Ref<engine::Animator> totalMoneyAnim;
@@ -56,12 +60,15 @@ public:
     // Hunting.
     engine::Ref<engine::Text> textTotalPointHuntingMode, textTimeHuntingMode;
     engine::Ref<engine::Image> fillImageHuntingMode;
+    engine::Ref<engine::Animator> pinatasShakeAnim, startingHuntingModeAnim, flasEffect, pinkFlash;
     // Tutorial and climb.
     engine::Ref<engine::Text> textMoneyTutorial;
     engine::Ref<engine::Image> fillClimbMode;
     // Distance unlock.
     engine::Ref<engine::Image> vehicleIconUnlockImage;
     engine::Ref<engine::Text> textKmDistanceUnlock;
+    // Checkpoint.
+    engine::Ref<engine::Animator> checkPointTextEffect;
     // Repair and tutorial reward.
     engine::Ref<engine::Animator> zoomFixButton;
     engine::Ref<engine::GameObject> iconRewardMoney, iconRewardVehicle;
@@ -88,6 +95,14 @@ public:
     void ResetFillImageHuntingModePoint(int point);
     // Nothing for an index outside the distance-unlock list.
     void SetVehicleUnlockText(int count);
+    void ShakePinatasEffect();
+    void PlayFlashEffect();
+    void PlayPinkFlashEffect();
+    void PlayStartHuntingModeAnim();
+    // Shows the checkpoint text again; it hides 1.5 s of game time after the latest call.
+    void PlayCheckPointTextEffect();
+    // The top-left widgets fade in or out over 0.5 s.
+    void ShowTopLeftGroup(bool show);
     bool IsCanvas() const;
     void ShowCanvasGame(bool show);
     void ShowWarnineOneTire(bool show);
@@ -129,10 +144,12 @@ protected:
 
 private:
     static void Popup(bool show, const std::string& name);
+    engine::Routine IHideCheckPointText();
 
     engine::Ref<GameManager> flow_;  // whose money and nitro events the HUD follows
     engine::EventHandle moneyChanged_ = 0;
     engine::EventHandle nitroChanged_ = 0;
+    engine::RoutineHandle iDDD;  // the checkpoint text's hide timer
 };
 
 }  // namespace QuavGame::Ultilities
