@@ -206,12 +206,8 @@ void CanvasGame::BlockCanvas(bool block) {
 
 void CanvasGame::ShowVehicleCrashFis(bool show) {
     isShowingWarningTireValue = show;
-    if (show) {
-        QuavHelper::LogFB("x_popup_crash_show", "Mission", Base::EnumName(GameManager::Instance()->gameMode));
-        Popup(true, PopupGame::FixVehicle);
-    } else {
-        Popup(false, PopupGame::FixVehicle);
-    }
+    if (show) QuavHelper::LogFB("x_popup_crash_show", "Mission", Base::EnumName(GameManager::Instance()->gameMode));
+    Popup(show, PopupGame::FixVehicle);
 }
 
 void CanvasGame::ShowWarnineOneTire(bool show) {
