@@ -1,8 +1,9 @@
 #include "app/script_runner.h"
 
-#include "app/session_hud.h"
+#include <utility>
+#include <vector>
+
 #include "app/session_log.h"
-#include "app/session_ui.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -15,8 +16,6 @@
 namespace app {
 
 namespace {
-
-using engine::vehicle::PedalKind;
 
 constexpr int kScriptPointer = 7;
 
@@ -79,24 +78,29 @@ engine::Routine ScriptRunner::Press(const ScriptStep& step, float seconds) {
     engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Ended, *point);
 }
 
-void ScriptRunner::SetControls(const engine::vehicle::DriverInputs& inputs) {
-    SessionHud* hud = SessionHudOnScreen();
-    if (!hud) return;
-    const std::pair<PedalKind, bool> pressed[] = {
-        {PedalKind::Gas, inputs.throttle > 0},    {PedalKind::Brake, inputs.brake > 0},
-        {PedalKind::SteerLeft, inputs.steer < 0}, {PedalKind::SteerRight, inputs.steer > 0},
-        {PedalKind::Handbrake, inputs.handbrake > 0}, {PedalKind::Nitro, inputs.nitro > 0}};
-    for (const auto& [kind, down] : pressed)
-        if (engine::vehicle::UIPedal* pedal = hud->Pedal(kind)) pedal->pressing = down;
-}
-
 engine::Routine ScriptRunner::Hold(const ScriptStep& step) {
-    const SessionHud* hud = SessionHudOnScreen();
-    if (!hud || !hud->Pedal(PedalKind::Gas))
+    const engine::vehicle::DriverInputs& in = step.inputs;
+    const std::pair<const char*, bool> controls[] = {
+        {"Gas", in.throttle > 0},         {"Brake", in.brake > 0},          {"Handbrake", in.handbrake > 0},
+        {"Nitro", in.nitro > 0},          {"SteerLeft", in.steer < 0},      {"SteerRight", in.steer > 0}};
+    // Each control held by its own finger, where a player would touch it.
+    std::vector<std::pair<int, engine::Vector2>> fingers;
+    bool missing = false;
+    for (const auto& [name, down] : controls) {
+        if (!down) continue;
+        const std::optional<engine::Vector2> point = engine::ScreenPointOf(name);
+        if (!point) {
+            missing = true;
+            continue;
+        }
+        const int finger = kScriptPointer + 1 + static_cast<int>(fingers.size());
+        engine::Input::InjectPointer(finger, engine::PointerPhase::Began, *point);
+        fingers.emplace_back(finger, *point);
+    }
+    if (missing)
         SessionLog::Line("script step " + std::to_string(step.number) + ": the driving controls are not on screen");
-    SetControls(step.inputs);
     co_await engine::Seconds(static_cast<float>(step.seconds));
-    SetControls({});
+    for (const auto& [finger, point] : fingers) engine::Input::InjectPointer(finger, engine::PointerPhase::Ended, point);
 }
 
 }  // namespace app

@@ -10,7 +10,7 @@ namespace app {
 
 class ScriptRunner : public engine::Behaviour {
 public:
-    // Plays the steps from the next frame on, pressing the driving controls on screen; survives scene
+    // Plays the steps from the next frame on, touching the HUD's controls by name; survives scene
     // loads.
     static ScriptRunner* Create(std::vector<ScriptStep> steps);
 
@@ -20,7 +20,6 @@ private:
     engine::Routine Play();
     engine::Routine Hold(const ScriptStep& step);
     engine::Routine Press(const ScriptStep& step, float seconds);
-    void SetControls(const engine::vehicle::DriverInputs& inputs);
 
     std::vector<ScriptStep> steps_;
 };

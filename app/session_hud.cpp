@@ -1,48 +1,70 @@
 #include "app/session_hud.h"
 
+#include <cmath>
 #include <string>
-#include <utility>
 
 #include "app/session_log.h"
 #include "gameplay/flow/game_manager.h"
-#include "gameplay/vehicle/stunt_lines.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 
 namespace app {
 
 namespace Q = QuavGame::Ultilities;
-using engine::vehicle::PedalKind;
+
+namespace {
+
+std::string TextOf(const engine::Ref<engine::Text>& label) {
+    const engine::Text* shown = label.get();
+    return shown && shown->gameObject().activeInHierarchy() ? shown->text() : std::string();
+}
+
+}  // namespace
 
 void SessionHud::Awake() {
-    engine::GameObject* controls = engine::GameObject::Create("DrivingControls", &transform());
-    for (auto [kind, name] : {std::pair{PedalKind::Gas, "Gas"}, std::pair{PedalKind::Brake, "Brake"},
-                              std::pair{PedalKind::SteerLeft, "SteerLeft"}, std::pair{PedalKind::SteerRight, "SteerRight"},
-                              std::pair{PedalKind::Handbrake, "Handbrake"}, std::pair{PedalKind::Nitro, "Nitro"}}) {
-        auto* pedal = engine::GameObject::Create(name, &controls->transform())->AddComponent<engine::vehicle::UIPedal>();
-        pedal->kind = kind;
-        pedals_[kind] = pedal;
+    hud_ = GetComponent<Q::CanvasGame>();
+    if (Q::CanvasGame* hud = hud_.get())
+        hud->onStuntShown.Subscribe(*this, [](const Q::StuntString& stunt) {
+            SessionLog::Line("stunt " + stunt.stuntName + " " + std::string(engine::text::Trim(stunt.distance)) + " +" +
+                             std::to_string(stunt.money) + " money (" +
+                             std::to_string(Q::GameManager::Instance()->Money()) + ")");
+        });
+}
+
+bool SessionHud::Changed(std::string& seen, const std::string& now) {
+    if (seen == now) return false;
+    seen = now;
+    return true;
+}
+
+bool SessionHud::CameUp(const std::string& name, bool& wasUp) const {
+    const engine::Transform* found = transform().Find(name);
+    const bool up = found && found->gameObject().activeInHierarchy();
+    const bool cameUp = up && !wasUp;
+    wasUp = up;
+    return cameUp;
+}
+
+void SessionHud::LateUpdate() {
+    Q::CanvasGame* hud = hud_.get();
+    if (!hud) return;
+    const std::string nitro = hud->nitroTexts.empty() ? std::string() : TextOf(hud->nitroTexts.front());
+    if (Changed(nitro_, nitro)) SessionLog::Line(nitro.empty() ? "nitro: none left" : "nitro " + nitro);
+
+    // The label reads "0.00km"; the log follows it in whole kilometres.
+    const std::string km = TextOf(hud->textTotalDistance);
+    if (const std::optional<double> value = engine::text::ParseDouble(km.substr(0, km.find("km")))) {
+        const auto whole = static_cast<long long>(std::floor(*value));
+        if (whole != wholeKm_) {
+            if (wholeKm_ >= 0 || whole > 0) SessionLog::Line("distance " + std::to_string(whole) + " km");
+            wholeKm_ = whole;
+        }
     }
-}
 
-engine::vehicle::UIPedal* SessionHud::Pedal(PedalKind kind) const {
-    auto it = pedals_.find(kind);
-    engine::vehicle::UIPedal* pedal = it == pedals_.end() ? nullptr : it->second.get();
-    return pedal && pedal->isActiveAndEnabled() ? pedal : nullptr;
-}
-
-void SessionHud::ShowStunt(const Q::StuntString& stunt) {
-    Q::GameManager* flow = Q::GameManager::Instance();
-    flow->SetMoney(Q::SaturatingInt(static_cast<double>(flow->Money()) + stunt.money));
-    SessionLog::Line("stunt " + stunt.stuntName + " " + std::string(engine::text::Trim(stunt.distance)) + " +" +
-                     std::to_string(stunt.money) + " money (" + std::to_string(flow->Money()) + ")");
-}
-
-void SessionHud::ShowFinish() { SessionLog::Line("level finished"); }
-void SessionHud::ShowFailed() { SessionLog::Line("level failed"); }
-
-void SessionHud::ShowVehicleCrashFis(bool show) {
-    if (show) SessionLog::Line("the car is badly damaged: repair offered");
+    if (CameUp("FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
+    if (CameUp("WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
+    if (CameUp("FinishLevel", finishUp_)) SessionLog::Line("level finished");
+    if (CameUp("FailedLevel", failedUp_)) SessionLog::Line("level failed");
 }
 
 }  // namespace app

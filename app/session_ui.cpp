@@ -11,6 +11,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+#include "ui/canvas/canvas_game.h"
 
 namespace app {
 
@@ -46,6 +47,6 @@ void InstallSessionUi() {
     Extend(content::kBackgroundPrefab, "loading screen");
 }
 
-SessionHud* SessionHudOnScreen() { return dynamic_cast<SessionHud*>(Q::GameHud()); }
+Q::CanvasGame* HudOnScreen() { return dynamic_cast<Q::CanvasGame*>(Q::GameHud()); }
 
 }  // namespace app

@@ -1,16 +1,18 @@
 #pragma once
 // What the session log shows of the user interface, and the stand-ins for the canvases not built yet:
 // the UI root's templates are registered again, built on the content's own, with the stand-ins added
-// (the garage on the home canvas, the HUD with the driving controls on the game canvas) and a line
-// for the session log when each one comes on screen (the home and game screens, the loading screen).
-namespace app {
+// (the garage on the home canvas), the HUD's session log on the game canvas, and a line for the
+// session log when each one comes on screen (the home and game screens, the loading screen).
+namespace QuavGame::Ultilities {
+class CanvasGame;
+}
 
-class SessionHud;
+namespace app {
 
 // Call after the content is registered.
 void InstallSessionUi();
 
-// The HUD stand-in of the game canvas on screen, or null.
-SessionHud* SessionHudOnScreen();
+// The HUD of the game canvas on screen, or null.
+QuavGame::Ultilities::CanvasGame* HudOnScreen();
 
 }  // namespace app

@@ -12,18 +12,20 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/session_hud.h"
 #include "app/session_ui.h"
 #include "bench/median_reporter.h"
 #include "content/content.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "platform/core/application.h"
+#include "platform/core/game_object.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/ui_pedal.h"
+#include "ui/canvas/canvas_game.h"
 #include "platform/vehicle/vehicle_manager.h"
 
 namespace {
@@ -80,14 +82,14 @@ public:
             return;
         }
         Q::GameManager::Instance()->ToGame(true);
-        if (!RunUntil([this] { return car() && app::SessionHudOnScreen() && !Q::GameManager::Instance()->isLoading; })) {
+        if (!RunUntil([this] { return car() && app::HudOnScreen() && !Q::GameManager::Instance()->isLoading; })) {
             error_ = "free roam never started";
             return;
         }
         RunFor(kSettleSeconds);
-        app::SessionHud* hud = app::SessionHudOnScreen();
-        gas_ = hud->Pedal(engine::vehicle::PedalKind::Gas);
-        if (engine::vehicle::UIPedal* steer = hud->Pedal(engine::vehicle::PedalKind::SteerRight)) steer->OnPointerDown();
+        gas_ = app::HudOnScreen()->gasPedal();
+        if (engine::GameObject* steer = engine::GameObject::Find("SteerRight"))
+            if (auto* pedal = steer->GetComponent<engine::vehicle::UIPedal>()) pedal->OnPointerDown();
         RunFor(kSettleSeconds);
     }
 

@@ -1,6 +1,7 @@
 // The UI root and what it makes: the canvas templates (one per GUITEMPLATE, each with its canvas
 // component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
 // The root itself sits under a persistent object of the "Loading" scene.
+#include "content/prefabs/game_hud.h"
 #include "content/prefabs/prefabs.h"
 #include "content/tables.h"
 #include "foundation/core/enum_names.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/safe_area_fitter.h"
 #include "platform/ui/text.h"
 #include "ui/canvas/canvas_base.h"
+#include "ui/canvas/canvas_game.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/popup/popup_gui.h"
 #include "ui/popup/popup_table.h"
@@ -121,6 +123,14 @@ GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
     return object;
 }
 
+// The in-game HUD and its popup groups.
+GameObject* BuildGameCanvas(const Q::PopupTable& popups, Transform* parent) {
+    GameObject* object = CanvasTemplate<Q::CanvasGame>(Q::GUITEMPLATE::Game, parent);
+    BuildGameHud(*object);
+    ApplyPopups(*object, popups);
+    return object;
+}
+
 // A black screen over everything, faded by its group.
 GameObject* BuildBackground(Transform* parent) {
     GameObject* object = CanvasObject(kBackgroundPrefab, parent, kBackgroundSortingOrder);
@@ -196,9 +206,7 @@ void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
         return BuildHomeCanvas(tables->homePopups, parent);
     });
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Game), [tables](Transform* parent) {
-        GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Game, parent);
-        ApplyPopups(*object, tables->gamePopups);
-        return object;
+        return BuildGameCanvas(tables->gamePopups, parent);
     });
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), [tables](Transform* parent) {
         return BuildMultiSceneCanvas(tables->multiScenePopups, parent);

@@ -25,7 +25,10 @@ void GameManager::SetDistanceTravel(int value) {
 }
 
 int GameManager::Nitro() const { return GameDatas::Nitro(); }
-void GameManager::SetNitro(int value) { GameDatas::SetNitro(value); }
+void GameManager::SetNitro(int value) {
+    GameDatas::SetNitro(value);
+    OnNitroChanged();
+}
 
 void GameManager::TriggerFrontBumperDamage(bool isBreak) { onFrontBumperDamage(isBreak); }
 void GameManager::TriggerRearBumperDamage(bool isBreak) { onRearBumperDamage(isBreak); }

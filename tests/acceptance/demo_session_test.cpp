@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +87,9 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistan
                              "loading screen", "scene Dock loaded", "game screen with the driving controls"})
         EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
     EXPECT_LT(out.find("scene Home loaded"), out.find("scene Dock loaded"));
+    // The HUD's texts as a player notices them: the nitro count once, nothing per frame.
+    EXPECT_NE(out.find("] nitro x1\n"), std::string::npos) << out;
+    EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 40) << out;
 
     const std::vector<StuntLine> stunts = Stunts(out);
     ASSERT_EQ(stunts.size(), 2u) << out;
@@ -163,6 +167,22 @@ TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSession
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_NE(run.out.find("script step 2: no \"Drive\" on screen"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("script finished"), std::string::npos) << run.out;
+}
+
+TEST(DemoSession, TheHudsButtonsArePressedByNameTheNitroIsUsedAndHomeLeavesFreeRoam) {
+    testing_support::TempFolder folder;
+    const auto path = Write(folder, "hud.json", R"([{"wait": 2}, {"flow": "ToGame"}, {"wait": 6},
+        {"hold": {"nitro": 1}, "for": 0.2}, {"wait": 1}, {"tap": "Home"}, {"wait": 5}])");
+    auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const size_t nitro = run.out.find("] nitro x1\n");
+    const size_t used = run.out.find("] nitro: none left\n");
+    ASSERT_NE(nitro, std::string::npos) << run.out;
+    ASSERT_NE(used, std::string::npos) << run.out;
+    EXPECT_LT(nitro, used);
+    const size_t home = run.out.find("scene Home loaded", run.out.find("scene Dock loaded"));
+    EXPECT_NE(home, std::string::npos) << "the Home button took the player back\n" << run.out;
+    EXPECT_EQ(run.out.find("not on screen"), std::string::npos) << run.out;
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ TEST(ScreenStep, WritesTheCanvasesAndTheirVisibleElementsOfTheHomeAndTheGameScre
     const std::vector<std::string> game = ScreenAfter(run.out, "screen at step 5:");
     ASSERT_FALSE(game.empty()) << run.out;
     EXPECT_TRUE(Has(game, "canvas CanvasGame (order 0)")) << run.out;
-    EXPECT_TRUE(Has(game, "    Gas: Rect")) << run.out;
+    EXPECT_TRUE(Has(game, "        Gas: Image")) << run.out;
+    EXPECT_TRUE(Has(game, "        Nitro: Button, interactable")) << run.out;
+    EXPECT_TRUE(Has(game, "      TotalDistance: Text \"0.00km\"")) << run.out;
     EXPECT_FALSE(Has(game, "canvas CanvasHome (order 0)")) << run.out;
     EXPECT_NE(run.out.find("script finished"), std::string::npos);
 }

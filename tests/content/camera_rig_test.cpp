@@ -31,8 +31,8 @@ TEST_F(CameraRigTest, TheChaseCameraOnTheRigZoomsInAboveFiftyAndOutOffTheGroundB
     EXPECT_EQ(View(), 40);
 
     // Full throttle down the road towards the ramp.
-    ASSERT_TRUE(Hud());
-    Hud()->gas->pressing = true;
+    ASSERT_TRUE(Hud() && Hud()->gasPedal());
+    Hud()->gasPedal()->pressing = true;
     car->gameObject().AddComponent<engine::vehicle::ScriptedDriver>()->script =
         engine::vehicle::InputScript().Then(12, {1, 0, 0, 0, 0});
     ASSERT_TRUE(RunUntil([car] { return car->speed > 52; }, 8));

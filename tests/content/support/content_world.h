@@ -18,6 +18,7 @@
 #include "platform/vehicle/vehicle_manager.h"
 #include "tests/gameplay/support/fake_canvases.h"
 #include "tests/support/test_world.h"
+#include "ui/canvas/canvas_game.h"
 
 namespace content_test {
 
@@ -31,17 +32,14 @@ protected:
     ContentWorld() {
         engine::Prefs::UseMemory();
         content::Register();
-        for (Q::GUITEMPLATE canvas : {Q::GUITEMPLATE::Home, Q::GUITEMPLATE::Game}) {
-            const std::string name = content::CanvasTemplateName(canvas);
-            engine::PrefabBuilder builder = engine::Prefabs::Builder(name);
-            engine::Prefabs::Register(name, [builder](engine::Transform* parent) {
-                engine::GameObject* object = builder(parent);
-                auto* canvases = object->AddComponent<FakeCanvases>();
-                canvases->gas =
-                    engine::GameObject::Create("Gas", &object->transform())->AddComponent<engine::vehicle::UIPedal>();
-                return object;
-            });
-        }
+        // The home canvas has no garage of its own yet; the game canvas carries the real HUD.
+        const std::string home = content::CanvasTemplateName(Q::GUITEMPLATE::Home);
+        engine::PrefabBuilder builder = engine::Prefabs::Builder(home);
+        engine::Prefabs::Register(home, [builder](engine::Transform* parent) {
+            engine::GameObject* object = builder(parent);
+            object->AddComponent<FakeCanvases>();
+            return object;
+        });
         engine::SceneManager::LoadSceneAsync(0);
     }
     ~ContentWorld() override { engine::Prefabs::Clear(); }
@@ -82,8 +80,8 @@ protected:
         return RunUntil([this] { return ActiveScene() == "Home" && ArrivedOn(Q::GUITEMPLATE::Home); }, 10, each);
     }
 
-    // The recording canvas of the game canvas on screen, or null.
-    static FakeCanvases* Hud() { return dynamic_cast<FakeCanvases*>(Q::GameHud()); }
+    // The HUD of the game canvas on screen, or null.
+    static Q::CanvasGame* Hud() { return dynamic_cast<Q::CanvasGame*>(Q::GameHud()); }
 
 private:
     // The canvas is up and the arrival has ended (the music is back at its stored level).

@@ -29,7 +29,7 @@ TEST_F(CurrenciesTest, EachCurrencyReadsAndWritesItsStoredKeyAndAnnouncesTheChan
     EXPECT_EQ(money, 2);
     EXPECT_EQ(diamonds, 1);
     EXPECT_EQ(distance, 1);
-    EXPECT_EQ(nitro, 0);  // nothing raises it
+    EXPECT_EQ(nitro, 1);
 
     Q::GameDatas::SetMoney(99);  // a view: writes elsewhere show at once
     EXPECT_EQ(flow->Money(), 99);

@@ -1,0 +1,278 @@
+#include "content/prefabs/game_hud.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_scene_data.h"
+#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "platform/anim/animator.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/vehicle/ui_pedal.h"
+#include "ui/buttons/button_events.h"
+#include "ui/buttons/button_manager.h"
+#include "ui/buttons/pedal_touch.h"
+#include "ui/canvas/canvas_game.h"
+
+namespace content {
+
+namespace {
+
+namespace Q = QuavGame::Ultilities;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::vehicle::PedalKind;
+
+constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
+constexpr Vector2 kControlSize{200, 200};
+constexpr Vector2 kButtonSize{140, 140};
+
+GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return *object;
+}
+
+engine::Text* Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position) {
+    return Element(name, parent, anchor, position, {300, 60}).AddComponent<engine::Text>();
+}
+
+GameObject& Stretched(const std::string& name, Transform& parent) {
+    GameObject* object = GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return *object;
+}
+
+// A held driving control: the pointer presses its pedal.
+engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Transform& parent, Vector2 anchor,
+                                  Vector2 position) {
+    GameObject& object = Element(name, parent, anchor, position, kControlSize);
+    object.AddComponent<engine::Image>();
+    auto* pedal = object.AddComponent<engine::vehicle::UIPedal>();
+    pedal->kind = kind;
+    object.AddComponent<Q::PedalTouch>()->pedal = pedal;
+    return pedal;
+}
+
+// A command button: a click runs the command of its name through the press behaviour.
+GameObject& CommandButton(const std::string& name, Q::ButtonName command, Transform& parent, Vector2 anchor,
+                          Vector2 position) {
+    GameObject& object = Element(name, parent, anchor, position, kButtonSize);
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    object.AddComponent<Q::ButtonEvents>()->buttonName = command;
+    return object;
+}
+
+// The flow's commands behind the HUD's buttons. Those whose flow command is still to come have an
+// entry with an empty list, so their buttons are live and do nothing yet.
+void Commands(Q::ButtonManager& manager) {
+    const std::vector<std::pair<Q::ButtonName, std::function<void()>>> commands{
+        {Q::ButtonName::Nitro,
+         [] {
+             if (auto* car = dynamic_cast<Q::VehicleStuntDetect*>(Q::GameManager::Instance()->vehicleStuntDetect.get()))
+                 car->Nitro();
+         }},
+        {Q::ButtonName::ToHome, [] { Q::GameManager::Instance()->ReturnToHome(); }},
+        {Q::ButtonName::RepostionVehicle,
+         [] {
+             if (Q::GameSceneData* scene = Q::GameManager::Instance()->gameSceneData.get())
+                 scene->RePostionVehicleToRandomSpawnPos(nullptr, false);
+         }},
+        {Q::ButtonName::Restart, nullptr},
+        {Q::ButtonName::RestuckVehicle, nullptr},
+        {Q::ButtonName::EnterInviteChallenge, nullptr},
+        {Q::ButtonName::CloseInviteChallenge, nullptr},
+        {Q::ButtonName::RepairVehicleAdsFix, nullptr},
+        {Q::ButtonName::RepairMoney, nullptr},
+        {Q::ButtonName::CloseVehicleFix, nullptr},
+        {Q::ButtonName::RestartGameModeFinish, nullptr},
+        {Q::ButtonName::QuitToFreeFroam, nullptr},
+        {Q::ButtonName::RestartGameModeMain, nullptr},
+        {Q::ButtonName::BackToFreeRoam, nullptr},
+        {Q::ButtonName::ToGarageVehicleUnlock, nullptr},
+        {Q::ButtonName::Tutorial, nullptr},
+        {Q::ButtonName::ClaimTutorial, nullptr},
+        {Q::ButtonName::SkipIntroClimb, nullptr},
+    };
+    for (const auto& [name, run] : commands) {
+        Q::ButtonData& entry = manager.Buttons.emplace_back();
+        entry.buttonName = Base::EnumName(name);
+        entry.buttonFrom = Q::FROM::Game;
+        if (run) entry.OnPointerClick += run;
+    }
+}
+
+}  // namespace
+
+void BuildGameHud(GameObject& canvas) {
+    auto* hud = canvas.GetComponent<Q::CanvasGame>();
+    canvas.AddComponent<engine::CanvasGroup>();
+    // Everything sits in one full-screen holder: the popup table names it as its members' spawn point.
+    Transform& root = Stretched("SafeArea", canvas.transform()).transform();
+    Commands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>());
+
+    // Always on screen: money, nitro, distance.
+    GameObject& topLeft = Stretched("TopLeft", root);
+    hud->topLeftGroup.emplace_back(topLeft.AddComponent<engine::CanvasGroup>());
+    engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
+    hud->totalMoneyText = money;
+    hud->totalMoneyAnim = money->gameObject().AddComponent<engine::Animator>();
+    GameObject& checkPoint = Element("CheckPointText", root, kCentre, {0, 250}, {500, 80});
+    checkPoint.AddComponent<engine::Text>()->SetText("CHECKPOINT");
+    hud->checkPointTextEffect = checkPoint.AddComponent<engine::Animator>();
+    checkPoint.SetActive(false);
+    hud->nitroTexts.emplace_back(Label("NitroCount", root, kBottomRight, {-150, 520}));
+    GameObject& adsNitro = Element("AdsNitro", root, kBottomRight, {-150, 520}, {60, 60});
+    adsNitro.AddComponent<engine::Image>();
+    hud->adsNitroIcon.emplace_back(&adsNitro);
+    GameObject& nitroImage = Element("NitroImage", root, kBottomRight, {-150, 380}, kControlSize);
+    hud->nitroImage = nitroImage.AddComponent<engine::Image>();
+    GameObject& fill = Element("NitroFill", root, kBottomRight, {-150, 380}, kControlSize);
+    hud->fillNitroImage.emplace_back(fill.AddComponent<engine::Image>());
+    GameObject& stunts = Element("StuntHolder", root, kCentre, {0, 300}, {600, 200});
+    hud->stuntHolderCanvasGroup = stunts.AddComponent<engine::CanvasGroup>();
+    hud->stuntText = Label("StuntText", stunts.transform(), kCentre, {0, 50});
+    hud->distanceText = Label("StuntDistance", stunts.transform(), kCentre, {0, 0});
+    hud->moneyStuntText = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    GameObject& panel = Stretched("Panel", root);
+    hud->panel = &panel;
+
+    // GameButtons: the driving controls and the command buttons.
+    GameObject& buttons = Stretched("GameButtons", root);
+    GameObject& driving = Stretched("DrivingControls", buttons.transform());
+    hud->buttonGroup.emplace_back(&engine::RectTransformOf(driving));
+    Transform& controls = driving.transform();
+    Control("SteerLeft", PedalKind::SteerLeft, controls, kBottomLeft, {150, 150});
+    Control("SteerRight", PedalKind::SteerRight, controls, kBottomLeft, {400, 150});
+    hud->gasButton = Control("Gas", PedalKind::Gas, controls, kBottomRight, {-150, 150});
+    Control("Brake", PedalKind::Brake, controls, kBottomRight, {-400, 150});
+    Control("Handbrake", PedalKind::Handbrake, controls, kBottomRight, {-400, 380});
+    // The nitro control is also the nitro command's button.
+    GameObject& nitro = Control("Nitro", PedalKind::Nitro, controls, kBottomRight, {-150, 380})->gameObject();
+    nitro.AddComponent<engine::Button>();
+    nitro.AddComponent<Q::ButtonEvents>()->buttonName = Q::ButtonName::Nitro;
+    Transform& commands = buttons.transform();
+    CommandButton("Home", Q::ButtonName::ToHome, commands, kTopRight, {-100, -100});
+    CommandButton("Restart", Q::ButtonName::Restart, commands, kTopRight, {-260, -100});
+    CommandButton("Reposition", Q::ButtonName::RepostionVehicle, commands, kTopRight, {-420, -100});
+    CommandButton("Restuck", Q::ButtonName::RestuckVehicle, commands, kTopRight, {-580, -100});
+    buttons.SetActive(false);
+
+    // Free roam and climb: the distance driven.
+    GameObject& freeRoam = Stretched("OnlyInFreeroam", root);
+    hud->textTotalDistance = Label("TotalDistance", freeRoam.transform(), kTopLeft, {200, -130});
+    freeRoam.SetActive(false);
+
+    // Jump and mega-ramp levels: the containers passed.
+    GameObject& level = Stretched("OnlyInGameMode", root);
+    GameObject& pass = Element("TextPass", level.transform(), kTopLeft, {200, -130}, {300, 60});
+    hud->textPass = pass.AddComponent<engine::Text>();
+    hud->textPassAnim = pass.AddComponent<engine::Animator>();
+    level.SetActive(false);
+
+    // Highway: the damage meter.
+    GameObject& highway = Stretched("HighwayMode", root);
+    hud->textDamage = Label("TextDamage", highway.transform(), kTopLeft, {200, -130});
+    hud->imageDamageHighway =
+        Element("ImageDamage", highway.transform(), kTopLeft, {400, -130}, {60, 60}).AddComponent<engine::Image>();
+    highway.SetActive(false);
+
+    // Tutorial: its money count.
+    GameObject& tutorial = Stretched("TimeTutorial", root);
+    hud->textMoneyTutorial = Label("TextMoneyTutorial", tutorial.transform(), kTopLeft, {200, -130});
+    tutorial.SetActive(false);
+
+    // Hunting: points and time.
+    GameObject& hunting = Stretched("HutingModeUI", root);
+    hud->textTotalPointHuntingMode = Label("TextPointHunting", hunting.transform(), kTopLeft, {200, -200});
+    hud->textTimeHuntingMode = Label("TextTimeHunting", hunting.transform(), kTopLeft, {200, -260});
+    hud->fillImageHuntingMode =
+        Element("FillHunting", hunting.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
+    hud->pinatasShakeAnim = hunting.AddComponent<engine::Animator>();
+    hud->startingHuntingModeAnim =
+        Element("StartHunting", hunting.transform(), kCentre, {0, 200}, {500, 80}).AddComponent<engine::Animator>();
+    hud->flasEffect = Stretched("Flash", root).AddComponent<engine::Animator>();
+    hud->pinkFlash = Stretched("PinkFlash", root).AddComponent<engine::Animator>();
+    hunting.SetActive(false);
+
+    // Climb: its progress.
+    GameObject& climb = Stretched("ClimbMode", root);
+    hud->fillClimbMode =
+        Element("FillClimb", climb.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
+    climb.SetActive(false);
+
+    // Challenge invitation.
+    GameObject& invite = Stretched("ChallengeInvite", root);
+    hud->enteringText = Label("EnteringText", invite.transform(), kCentre, {0, 300});
+    hud->enteringModeAnim = invite.AddComponent<engine::Animator>();
+    hud->inviteChallengeText = Label("InviteText", invite.transform(), kCentre, {0, 100});
+    hud->totalLevelInviteChallengeText = Label("InviteLevels", invite.transform(), kCentre, {0, 40});
+    hud->inviteImage = Element("InviteImage", invite.transform(), kCentre, {0, 200}, {120, 120}).AddComponent<engine::Image>();
+    CommandButton("EnterInvite", Q::ButtonName::EnterInviteChallenge, invite.transform(), kCentre, {-100, -100});
+    CommandButton("CloseInvite", Q::ButtonName::CloseInviteChallenge, invite.transform(), kCentre, {100, -100});
+    invite.SetActive(false);
+
+    // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
+    hud->zoomFixButton = Element("ZoomFix", root, kTopRight, {-740, -100}, kButtonSize).AddComponent<engine::Animator>();
+    GameObject& fix = Stretched("FixVehicle", root);
+    CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
+    CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});
+    CommandButton("CloseFix", Q::ButtonName::CloseVehicleFix, fix.transform(), kCentre, {160, 0});
+    fix.SetActive(false);
+    GameObject& tire = Stretched("WarningOneTire", root);
+    Label("WarningOneTireText", tire.transform(), kCentre, {0, 200})->SetText("ONE TIRE IS DAMAGED!");
+    tire.SetActive(false);
+
+    // Level end.
+    GameObject& finishLevel = Stretched("FinishLevel", root);
+    Label("FinishText", finishLevel.transform(), kCentre, {0, 200})->SetText("LEVEL COMPLETE");
+    finishLevel.SetActive(false);
+    GameObject& failedLevel = Stretched("FailedLevel", root);
+    Label("FailedText", failedLevel.transform(), kCentre, {0, 200})->SetText("LEVEL FAILED");
+    failedLevel.SetActive(false);
+    GameObject& finish = Stretched("FinishButton", root);
+    CommandButton("RestartFinish", Q::ButtonName::RestartGameModeFinish, finish.transform(), kCentre, {-100, -300});
+    CommandButton("QuitToFreeRoam", Q::ButtonName::QuitToFreeFroam, finish.transform(), kCentre, {100, -300});
+    finish.SetActive(false);
+    GameObject& failed = Stretched("FailedButton", root);
+    CommandButton("RestartFailed", Q::ButtonName::RestartGameModeMain, failed.transform(), kCentre, {-100, -300});
+    CommandButton("BackToFreeRoam", Q::ButtonName::BackToFreeRoam, failed.transform(), kCentre, {100, -300});
+    failed.SetActive(false);
+
+    // The unlock-by-distance notice.
+    GameObject& unlock = Stretched("UnlockVehicleKm", root);
+    hud->vehicleIconUnlockImage =
+        Element("VehicleUnlockIcon", unlock.transform(), kCentre, {0, 120}, {200, 120}).AddComponent<engine::Image>();
+    hud->textKmDistanceUnlock = Label("TextKmUnlock", unlock.transform(), kCentre, {0, 20});
+    CommandButton("ToGarageUnlock", Q::ButtonName::ToGarageVehicleUnlock, unlock.transform(), kCentre, {0, -100});
+    unlock.SetActive(false);
+
+    // Tutorial panels.
+    GameObject& welcome = Stretched("WelcomePanel", root);
+    CommandButton("PlayTutorial", Q::ButtonName::Tutorial, welcome.transform(), kCentre, {0, -200});
+    welcome.SetActive(false);
+    GameObject& claim = Stretched("ClaimTutorial", root);
+    hud->iconRewardMoney = &Element("IconRewardMoney", claim.transform(), kCentre, {-80, 100}, {100, 100});
+    hud->iconRewardVehicle = &Element("IconRewardVehicle", claim.transform(), kCentre, {80, 100}, {100, 100});
+    CommandButton("Claim", Q::ButtonName::ClaimTutorial, claim.transform(), kCentre, {0, -200});
+    claim.SetActive(false);
+    GameObject& skip = Stretched("SkipButton", root);
+    CommandButton("SkipIntro", Q::ButtonName::SkipIntroClimb, skip.transform(), kBottomRight, {-150, 600});
+    skip.SetActive(false);
+}
+
+}  // namespace content
