@@ -6,6 +6,7 @@
 #include "content/prefabs/ui_elements.h"
 #include "content/tables.h"
 #include "foundation/core/enum_names.h"
+#include "gameplay/flow/game_manager.h"
 #include "platform/anim/ui_particle_burst.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "ui/canvas/canvas_base.h"
 #include "ui/canvas/canvas_game.h"
+#include "ui/buttons/button_manager.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/popup/popup_gui.h"
 #include "ui/popup/popup_table.h"
@@ -105,9 +107,13 @@ GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent
     return object;
 }
 
-// The home canvas: its popup groups.
+// The home canvas: the button manager with the home commands, the drive button and the popup groups.
 GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Home, parent);
+    Transform& root = Stretched("SafeArea", object->transform()).transform();
+    AddCommands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>(), Q::FROM::Home,
+                {{Q::ButtonName::ToGame, [] { Q::GameManager::Instance()->ToGame(true); }}});
+    CommandButton("Drive", Q::ButtonName::ToGame, root, {1, 0}, {-250, 150}, {360, 140});
     ApplyPopups(*object, popups);
     return object;
 }

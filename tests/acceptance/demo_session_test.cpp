@@ -162,10 +162,10 @@ TEST(DemoSession, ADeviceProfileIsLoadedOrRefusedWithItsError) {
 
 TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSessionGoesOn) {
     testing_support::TempFolder folder;
-    const auto path = Write(folder, "tap.json", R"([{"wait": 1}, {"tap": "Drive"}, {"tap": [10, 20]}, {"wait": 1}])");
+    const auto path = Write(folder, "tap.json", R"([{"wait": 3}, {"tap": "Nitro"}, {"tap": [10, 20]}, {"wait": 1}])");
     auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_NE(run.out.find("script step 2: no \"Drive\" on screen"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("script step 2: no \"Nitro\" on screen"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("script finished"), std::string::npos) << run.out;
 }
 
