@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/session_log.h"
-#include "gameplay/flow/game_manager.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -57,7 +56,6 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Tap: co_await Press(step, 0); break;
             case ScriptStep::Kind::Press: co_await Press(step, static_cast<float>(step.seconds)); break;
             case ScriptStep::Kind::Hold: co_await Hold(step); break;
-            case ScriptStep::Kind::Flow: QuavGame::Ultilities::GameManager::Instance()->ToGame(true); break;
             case ScriptStep::Kind::Screen: WriteScreen(step); break;
             case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
         }

@@ -61,8 +61,7 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "flow", "screen", "quit"};
-    static const std::set<std::string> kFlows{"ToGame"};
+    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
@@ -72,7 +71,7 @@ ScriptStep Step(const json& value) {
             throw StepError{"has an unknown member \"" + key + "\""};
         }
     }
-    if (kind.empty()) throw StepError{"says nothing to do (wait, tap, press, hold, flow, screen or quit)"};
+    if (kind.empty()) throw StepError{"says nothing to do (wait, tap, press, hold, screen or quit)"};
     const bool timed = kind == "press" || kind == "hold";
     if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press and hold steps"};
 
@@ -96,11 +95,6 @@ ScriptStep Step(const json& value) {
         step.kind = ScriptStep::Kind::Hold;
         step.inputs = Inputs(member);
         step.seconds = Seconds(value, "for");
-    } else if (kind == "flow") {
-        step.kind = ScriptStep::Kind::Flow;
-        if (!member.is_string() || !kFlows.contains(member.get<std::string>()))
-            throw StepError{"\"flow\" must be one of: ToGame"};
-        step.flow = member.get<std::string>();
     } else if (kind == "screen") {
         step.kind = ScriptStep::Kind::Screen;
         if (member != true) throw StepError{"\"screen\" must be true"};

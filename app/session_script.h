@@ -6,7 +6,6 @@
 //   {"hold": {"throttle": 1, "steer": -1}, "for": 3}
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
-//   {"flow": "ToGame"}                           the flow singleton's own transition to free roam
 //   {"screen": true}                             write the visible UI to the session log
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
@@ -21,14 +20,13 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Flow, Screen, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Screen, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press and hold
     std::string element;   // tap and press by name
     std::optional<engine::Vector2> point;  // tap and press at a screen point
     engine::vehicle::DriverInputs inputs;  // hold
-    std::string flow;      // the flow command
     std::string note;
 };
 

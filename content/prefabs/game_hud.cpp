@@ -1,10 +1,8 @@
 #include "content/prefabs/game_hud.h"
 
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
+#include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
@@ -33,27 +31,9 @@ using engine::vehicle::PedalKind;
 
 constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr Vector2 kControlSize{200, 200};
-constexpr Vector2 kButtonSize{140, 140};
-
-GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* object = GameObject::Create(name, &parent);
-    engine::RectTransform& rect = engine::RectTransformOf(*object);
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return *object;
-}
 
 engine::Text* Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position) {
     return Element(name, parent, anchor, position, {300, 60}).AddComponent<engine::Text>();
-}
-
-GameObject& Stretched(const std::string& name, Transform& parent) {
-    GameObject* object = GameObject::Create(name, &parent);
-    engine::RectTransform& rect = engine::RectTransformOf(*object);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return *object;
 }
 
 // A held driving control: the pointer presses its pedal.
@@ -67,20 +47,9 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     return pedal;
 }
 
-// A command button: a click runs the command of its name through the press behaviour.
-GameObject& CommandButton(const std::string& name, Q::ButtonName command, Transform& parent, Vector2 anchor,
-                          Vector2 position) {
-    GameObject& object = Element(name, parent, anchor, position, kButtonSize);
-    object.AddComponent<engine::Image>();
-    object.AddComponent<engine::Button>();
-    object.AddComponent<Q::ButtonEvents>()->buttonName = command;
-    return object;
-}
-
-// The flow's commands behind the HUD's buttons. Those whose flow command is still to come have an
-// entry with an empty list, so their buttons are live and do nothing yet.
+// The flow's commands behind the HUD's buttons; those whose flow command is still to come are null.
 void Commands(Q::ButtonManager& manager) {
-    const std::vector<std::pair<Q::ButtonName, std::function<void()>>> commands{
+    AddCommands(manager, Q::FROM::Game, {
         {Q::ButtonName::Nitro,
          [] {
              if (auto* car = dynamic_cast<Q::VehicleStuntDetect*>(Q::GameManager::Instance()->vehicleStuntDetect.get()))
@@ -107,13 +76,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::Tutorial, nullptr},
         {Q::ButtonName::ClaimTutorial, nullptr},
         {Q::ButtonName::SkipIntroClimb, nullptr},
-    };
-    for (const auto& [name, run] : commands) {
-        Q::ButtonData& entry = manager.Buttons.emplace_back();
-        entry.buttonName = Base::EnumName(name);
-        entry.buttonFrom = Q::FROM::Game;
-        if (run) entry.OnPointerClick += run;
-    }
+    });
 }
 
 }  // namespace

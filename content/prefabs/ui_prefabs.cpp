@@ -3,8 +3,10 @@
 // The root itself sits under a persistent object of the "Loading" scene.
 #include "content/prefabs/game_hud.h"
 #include "content/prefabs/prefabs.h"
+#include "content/prefabs/ui_elements.h"
 #include "content/tables.h"
 #include "foundation/core/enum_names.h"
+#include "gameplay/flow/game_manager.h"
 #include "platform/anim/ui_particle_burst.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
@@ -20,6 +22,7 @@
 #include "platform/ui/text.h"
 #include "ui/canvas/canvas_base.h"
 #include "ui/canvas/canvas_game.h"
+#include "ui/buttons/button_manager.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/popup/popup_gui.h"
 #include "ui/popup/popup_table.h"
@@ -39,19 +42,7 @@ constexpr int kBackgroundSortingOrder = 100;  // over every canvas
 constexpr int kNativeSortingOrder = 50;
 
 engine::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
-    engine::RectTransform& rect = engine::RectTransformOf(*GameObject::Create(name, &parent));
-    rect.SetAnchors(anchor, anchor);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return rect;
-}
-
-engine::RectTransform& Stretched(const std::string& name, Transform& parent) {
-    GameObject* object = GameObject::Create(name, &parent);
-    engine::RectTransform& rect = engine::RectTransformOf(*object);
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetSizeDelta({0, 0});
-    return rect;
+    return engine::RectTransformOf(Element(name, parent, anchor, position, size));
 }
 
 // A root canvas scaled with the screen, taking touches.
@@ -85,7 +76,7 @@ engine::RectTransform& Panel(const std::string& name, Transform& parent, Vector2
                              Vector2 size, const std::string& title) {
     engine::RectTransform& panel = Rect(name, parent, anchor, position, size);
     panel.gameObject().AddComponent<engine::Image>();
-    Stretched("Title", panel).gameObject().AddComponent<engine::Text>()->SetText(title);
+    Stretched("Title", panel).AddComponent<engine::Text>()->SetText(title);
     panel.gameObject().SetActive(false);
     return panel;
 }
@@ -97,7 +88,7 @@ engine::RectTransform& Panel(const std::string& name, Transform& parent, Vector2
 GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent);
     auto* canvas = object->GetComponent<Q::CanvasMultiScene>();
-    engine::RectTransform& safe = Stretched("SafeArea", object->transform());
+    Transform& safe = Stretched("SafeArea", object->transform()).transform();
     safe.gameObject().AddComponent<engine::SafeAreaFitter>();
     canvas->offsetReffrenceVertical =
         &Rect("OffsetReffrenceVertical", safe, {0.5f, 1}, {0, 0}, {10, 10});
@@ -116,9 +107,13 @@ GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent
     return object;
 }
 
-// The home canvas: its popup groups.
+// The home canvas: the button manager with the home commands, the drive button and the popup groups.
 GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Home, parent);
+    Transform& root = Stretched("SafeArea", object->transform()).transform();
+    AddCommands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>(), Q::FROM::Home,
+                {{Q::ButtonName::ToGame, [] { Q::GameManager::Instance()->ToGame(true); }}});
+    CommandButton("Drive", Q::ButtonName::ToGame, root, {1, 0}, {-250, 150}, {360, 140});
     ApplyPopups(*object, popups);
     return object;
 }
@@ -135,7 +130,7 @@ GameObject* BuildGameCanvas(const Q::PopupTable& popups, Transform* parent) {
 GameObject* BuildBackground(Transform* parent) {
     GameObject* object = CanvasObject(kBackgroundPrefab, parent, kBackgroundSortingOrder);
     object->AddComponent<engine::CanvasGroup>();
-    Stretched("Cover", object->transform()).gameObject().AddComponent<engine::Image>()->SetColor(engine::Color::black());
+    Stretched("Cover", object->transform()).AddComponent<engine::Image>()->SetColor(engine::Color::black());
     return object;
 }
 

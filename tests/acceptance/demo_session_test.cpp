@@ -1,5 +1,6 @@
-// The demo session of ./run: boot to the home screen, free roam, a jump with a barrel roll, quit; and
-// the session scripts and device profiles that are refused before the game starts.
+// The demo session of ./run: boot to the home screen, Drive to free roam, a jump with a barrel roll, the
+// game screen, quit; and the session scripts and device profiles that are refused before the game
+// starts.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 
 #include "platform/core/prefs.h"
 #include "tests/acceptance/game_process.h"
+#include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_world.h"
 
 using acceptance::RunGame;
@@ -87,9 +89,18 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistan
                              "loading screen", "scene Dock loaded", "game screen with the driving controls"})
         EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
     EXPECT_LT(out.find("scene Home loaded"), out.find("scene Dock loaded"));
-    // The HUD's texts as a player notices them: the nitro count once, nothing per frame.
+    EXPECT_EQ(out.find("not on screen"), std::string::npos) << "every touch found its element\n" << out;
+    // The last step's screen: the game canvas with its driving controls and the nitro button.
+    const std::vector<std::string> screen = acceptance::ScreenAfter(out, "screen at step 8:");
+    EXPECT_TRUE(acceptance::HasLine(screen, "canvas CanvasGame (order 0)")) << out;
+    for (const char* control : {"        Gas: Image", "        Brake: Image", "        SteerLeft: Image",
+                                "        SteerRight: Image", "        Nitro: Button, interactable"})
+        EXPECT_TRUE(acceptance::HasLine(screen, control)) << control << "\n" << out;
+    EXPECT_FALSE(acceptance::HasLine(screen, "canvas CanvasHome (order 0)")) << out;
+    // The HUD's texts as a player notices them: the nitro count once, nothing per frame. The screen
+    // step's heading and lines come on top.
     EXPECT_NE(out.find("] nitro x1\n"), std::string::npos) << out;
-    EXPECT_LT(std::count(out.begin(), out.end(), '\n'), 40) << out;
+    EXPECT_LT(std::count(out.begin(), out.end(), '\n') - static_cast<long>(screen.size()) - 1, 40) << out;
 
     const std::vector<StuntLine> stunts = Stunts(out);
     ASSERT_EQ(stunts.size(), 2u) << out;
@@ -130,7 +141,7 @@ TEST(DemoSession, AScriptThatDoesNotParseStopsWithTheStepAndTheReason) {
         {"[{\"wait\": -1}]", "step 1: \"wait\" must be a number of seconds from 0 to 3600"},
         {"[{\"tap\": \"Drive\"}, {\"press\": \"Nitro\"}]", "step 2: needs \"for\" (seconds)"},
         {"[{\"jump\": true}]", "step 1: has an unknown member \"jump\""},
-        {"[{\"flow\": \"ToMoon\"}]", "step 1: \"flow\" must be one of: ToGame"},
+        {"[{\"flow\": \"ToGame\"}]", "step 1: has an unknown member \"flow\""},
         {"[{\"wait\": 1}, {\"screen\": \"all\"}]", "step 2: \"screen\" must be true"},
         {"[{\"wait\": 1, \"quit\": true}]", "step 1: has both \"quit\" and \"wait\""},
         {"{\"wait\": 1}", "must be a JSON list of steps"},
@@ -162,16 +173,16 @@ TEST(DemoSession, ADeviceProfileIsLoadedOrRefusedWithItsError) {
 
 TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSessionGoesOn) {
     testing_support::TempFolder folder;
-    const auto path = Write(folder, "tap.json", R"([{"wait": 1}, {"tap": "Drive"}, {"tap": [10, 20]}, {"wait": 1}])");
+    const auto path = Write(folder, "tap.json", R"([{"wait": 3}, {"tap": "Nitro"}, {"tap": [10, 20]}, {"wait": 1}])");
     auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_NE(run.out.find("script step 2: no \"Drive\" on screen"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("script step 2: no \"Nitro\" on screen"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("script finished"), std::string::npos) << run.out;
 }
 
 TEST(DemoSession, TheHudsButtonsArePressedByNameTheNitroIsUsedAndHomeLeavesFreeRoam) {
     testing_support::TempFolder folder;
-    const auto path = Write(folder, "hud.json", R"([{"wait": 2}, {"flow": "ToGame"}, {"wait": 6},
+    const auto path = Write(folder, "hud.json", R"([{"wait": 2}, {"tap": "Drive"}, {"wait": 6},
         {"hold": {"nitro": 1}, "for": 0.2}, {"wait": 1}, {"tap": "Home"}, {"wait": 5}])");
     auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;

@@ -63,6 +63,10 @@ TEST_F(ContentBuild, EveryPrefabBuildsWithNothingMissing) {
         EXPECT_NE(root, nullptr);
         EXPECT_EQ(Missing(capture), std::vector<std::string>{});
         EXPECT_EQ(capture.Count(engine::LogLevel::Error), 0u);
+        // Each one on its own, as the game makes them: the home and the game canvas each bring the
+        // button manager of their screen, and never sit side by side.
+        engine::Destroy(root);
+        Frames(1);
     }
 }
 

@@ -2,8 +2,9 @@
 // The game as the executable boots it: the real content registered on an engine with a virtual
 // clock, an in-memory store and a temporary data folder, the real UI root with the recording canvases
 // of the gameplay tests standing in for the HUD and the garage canvas, and the first scene loaded.
-// Helpers run the flow's own transitions between the home scene and free roam.
+// Helpers go from the home scene to free roam by its drive button and back by the flow's own transitions.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "content/content.h"
@@ -13,8 +14,10 @@
 #include "gameplay/links/gui_manager_link.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
+#include "platform/core/input.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene.h"
+#include "platform/ui/scripted_tap.h"
 #include "platform/vehicle/vehicle_manager.h"
 #include "tests/gameplay/support/fake_canvases.h"
 #include "tests/support/test_world.h"
@@ -28,6 +31,7 @@ using gameplay_test::FakeCanvases;
 class ContentWorld : public testing_support::TestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr int kFinger = 9;
 
     ContentWorld() {
         engine::Prefs::UseMemory();
@@ -63,9 +67,14 @@ protected:
         return RunUntil([] { return Flow()->isInitGame && ActiveScene() == "Home"; }, 10, each);
     }
 
-    // The drive button: off to free roam, until the car is on the road and the game canvas is up.
+    // A tap on the home screen's drive button: off to free roam, until the car is on the road and the
+    // game canvas is up.
     bool DriveOff(const std::function<void()>& each = {}) {
-        Flow()->ToGame(true);
+        const std::optional<engine::Vector2> drive = engine::ScreenPointOf("Drive");
+        if (!drive) return false;
+        engine::Input::InjectPointer(kFinger, engine::PointerPhase::Began, *drive);
+        Frames(1, kFrame);
+        engine::Input::InjectPointer(kFinger, engine::PointerPhase::Ended, *drive);
         return RunUntil([this] { return ActiveScene() == "Dock" && ArrivedOn(Q::GUITEMPLATE::Game); }, 10, each);
     }
 

@@ -1,0 +1,52 @@
+#include "content/prefabs/ui_elements.h"
+
+#include "foundation/core/enum_names.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/buttons/button_events.h"
+
+namespace content {
+
+namespace Q = QuavGame::Ultilities;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+
+GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return *object;
+}
+
+GameObject& Stretched(const std::string& name, Transform& parent) {
+    GameObject* object = GameObject::Create(name, &parent);
+    engine::RectTransform& rect = engine::RectTransformOf(*object);
+    rect.SetAnchors({0, 0}, {1, 1});
+    rect.SetSizeDelta({0, 0});
+    return *object;
+}
+
+GameObject& CommandButton(const std::string& name, Q::ButtonName command, Transform& parent, Vector2 anchor,
+                          Vector2 position, Vector2 size) {
+    GameObject& object = Element(name, parent, anchor, position, size);
+    object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    object.AddComponent<Q::ButtonEvents>()->buttonName = command;
+    return object;
+}
+
+void AddCommands(Q::ButtonManager& manager, Q::FROM from, const ButtonCommands& commands) {
+    for (const auto& [name, run] : commands) {
+        Q::ButtonData& entry = manager.Buttons.emplace_back();
+        entry.buttonName = Base::EnumName(name);
+        entry.buttonFrom = from;
+        if (run) entry.OnPointerClick += run;
+    }
+}
+
+}  // namespace content

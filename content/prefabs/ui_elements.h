@@ -1,0 +1,39 @@
+#pragma once
+// The pieces the canvas builders place: positioned and stretched elements, command buttons and the
+// button manager's table of commands.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/math/vector2.h"
+#include "ui/buttons/button_manager.h"
+#include "ui/buttons/button_name.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace content {
+
+inline constexpr engine::Vector2 kButtonSize{140, 140};
+
+// An element anchored at one point of its parent, at a position from it, of a size.
+engine::GameObject& Element(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                            engine::Vector2 position, engine::Vector2 size);
+// An element filling its parent.
+engine::GameObject& Stretched(const std::string& name, engine::Transform& parent);
+
+// A command button: a click runs the command of its name through the press behaviour.
+engine::GameObject& CommandButton(const std::string& name, QuavGame::Ultilities::ButtonName command,
+                                  engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position,
+                                  engine::Vector2 size = kButtonSize);
+
+// The manager's entries, one per command, in order; a null command gives an entry with an empty list,
+// so its buttons are live and do nothing yet.
+using ButtonCommands = std::vector<std::pair<QuavGame::Ultilities::ButtonName, std::function<void()>>>;
+void AddCommands(QuavGame::Ultilities::ButtonManager& manager, QuavGame::Ultilities::FROM from,
+                 const ButtonCommands& commands);
+
+}  // namespace content

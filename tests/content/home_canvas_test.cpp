@@ -1,0 +1,37 @@
+// The home canvas template on the real content: its drive button has the flow's command and a tap on
+// it, once the press pulse is over, takes the player to free roam.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/input.h"
+#include "platform/core/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/scripted_tap.h"
+#include "tests/content/support/content_world.h"
+#include "ui/buttons/button_events.h"
+
+namespace content_test {
+namespace {
+
+using HomeCanvasTest = ContentWorld;
+
+TEST_F(HomeCanvasTest, DriveHasTheFlowsCommandAndTakesThePlayerToFreeRoam) {
+    engine::LogCapture log;
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(engine::ScreenPointOf("Drive")) << "the drive button on the home screen";
+    auto* home = dynamic_cast<engine::Component*>(Q::GUIManagerInstance()->canvasHome());
+    ASSERT_TRUE(home);
+    const std::vector<Q::ButtonEvents*> buttons = home->GetComponentsInChildren<Q::ButtonEvents>(true);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->buttonName, Q::ButtonName::ToGame);
+    EXPECT_EQ(buttons[0]->button->onClick.count(), 1u);
+
+    ASSERT_TRUE(DriveOff());
+    EXPECT_EQ(ActiveScene(), "Dock");
+    EXPECT_TRUE(log.Contains("Home_click_Drive")) << "the flow's own drive from home";
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ButtonManager")) << "no missing or repeated command";
+}
+
+}  // namespace
+}  // namespace content_test
