@@ -69,12 +69,9 @@ void WriteIndices(BinaryWriter& aWriter, const std::vector<int>& indices, Store 
     }
 }
 
-void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology) {
-    // Indices are never negative, so all of them fit a width exactly when their bitwise or does
-    // (a cheaper pass than their largest).
-    int bits = 0;
-    for (int index : indices) bits |= index;
-    const std::uint8_t width = Layout::IndexWidthFor(bits);
+void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology,
+                  int largestIndex) {
+    const std::uint8_t width = Layout::IndexWidthFor(largestIndex);
     aWriter.WriteByte(Layout::kSubMesh);
     aWriter.WriteByte(Layout::TopologyCode(topology));
     aWriter.WriteInt32(static_cast<std::int32_t>(indices.size()));
@@ -166,7 +163,8 @@ void MeshSerializerTest::SerializeMesh(BinaryWriter& aWriter, const Mesh& aMesh)
         if (n == 0 || aMesh.GetUVDimension(channel) != 0) WriteUVSet(aWriter, aMesh, channel);
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) {
         const std::vector<int>& indices = aMesh.GetIndices(submesh);
-        if (!indices.empty()) WriteSubMesh(aWriter, indices, aMesh.GetTopology(submesh));
+        if (!indices.empty())
+            WriteSubMesh(aWriter, indices, aMesh.GetTopology(submesh), aMesh.GetLargestIndex(submesh));
     }
     if (!aMesh.bindposes().empty()) {
         aWriter.WriteByte(Layout::kBindposes);

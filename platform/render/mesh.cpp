@@ -89,8 +89,8 @@ void Mesh::Clear() {
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     const int count = static_cast<int>(vertices.size());
     for (int submesh = 0; submesh < subMeshCount(); ++submesh) {
-        const std::vector<int>& indices = submeshes_[submesh].indices;
-        if (!indices.empty() && *std::max_element(indices.begin(), indices.end()) >= count)
+        const SubMesh& target = submeshes_[submesh];
+        if (!target.indices.empty() && target.largest >= count)
             throw std::invalid_argument(Describe() + ": " + std::to_string(count) +
                                         " vertices are fewer than submesh " + std::to_string(submesh) +
                                         " references; set the indices first");
@@ -219,8 +219,7 @@ void Mesh::SetSubMeshCount(int count) {
 void Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16) {
         for (const SubMesh& submesh : submeshes_)
-            if (!submesh.indices.empty() &&
-                *std::max_element(submesh.indices.begin(), submesh.indices.end()) > kMaxUInt16Index)
+            if (submesh.largest > kMaxUInt16Index)
                 throw std::invalid_argument(Describe() + ": indices above 65535 need the 32-bit index format");
     }
     index_format_ = format;
@@ -261,9 +260,13 @@ void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subme
     SubMesh& target = submeshes_[submesh];
     target.topology = topology;
     target.indices = std::move(indices);
+    // Accepted indices lie within the vertices, so the unsigned largest is the largest as an int.
+    target.largest = static_cast<int>(largest);
 }
 
 const std::vector<int>& Mesh::GetIndices(int submesh) const { return SubMeshAt(submesh).indices; }
+
+int Mesh::GetLargestIndex(int submesh) const { return SubMeshAt(submesh).largest; }
 
 MeshTopology Mesh::GetTopology(int submesh) const { return SubMeshAt(submesh).topology; }
 

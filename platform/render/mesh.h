@@ -120,6 +120,8 @@ public:
     // unless it is rejected. `largest` must be that value.
     void SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, unsigned largest);
     const std::vector<int>& GetIndices(int submesh) const;
+    // The submesh's largest index, kept from when its indices were set; 0 when it has none.
+    int GetLargestIndex(int submesh) const;
     MeshTopology GetTopology(int submesh) const;
 
     // Blend shapes: named sets of frames, each a full set of per-vertex offsets at a weight. Adding a
@@ -149,6 +151,7 @@ private:
     struct SubMesh {
         MeshTopology topology = MeshTopology::Triangles;
         std::vector<int> indices;
+        int largest = 0;
     };
     // Empty (of two components) when the channel is unset.
     using UVChannel = std::variant<std::vector<Vector2>, std::vector<Vector3>, std::vector<Vector4>>;

@@ -166,6 +166,13 @@ TEST(MeshTest, SubmeshesKeepTheirOwnTopology) {
     EXPECT_EQ(mesh.GetTopology(1), MeshTopology::Triangles);
     EXPECT_EQ(mesh.GetTopology(2), MeshTopology::LineStrip);
     EXPECT_EQ(mesh.GetIndices(2), strip);
+    mesh.SetIndices({2, 0, 1}, MeshTopology::Points, 1);
+    EXPECT_EQ(mesh.GetLargestIndex(0), 3);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 2);
+    EXPECT_THROW(mesh.SetIndices({0, 4, 1}, MeshTopology::Points, 1), std::invalid_argument);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 2);  // a rejected list leaves the submesh as it was
+    mesh.SetIndices({}, MeshTopology::Points, 1);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 0);
     mesh.SetSubMeshCount(1);
     EXPECT_EQ(mesh.subMeshCount(), 1);
     EXPECT_EQ(mesh.GetIndices(0), quad);
