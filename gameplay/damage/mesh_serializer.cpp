@@ -115,11 +115,12 @@ void WriteStream(BinaryWriter& aWriter, std::uint8_t id, std::span<const T> stre
 // and little more than it needs.
 size_t BlobBytesAtMost(const Mesh& aMesh) {
     const size_t n = aMesh.vertices().size();
+    const size_t colorCount = std::visit([](auto colors) { return colors.size(); }, aMesh.storedColors());
     constexpr size_t kHeaderAndEnd = 13, kStreamIds = 4, kNameChunk = 6, kBindposeChunk = 5;
     size_t bytes = kHeaderAndEnd + kStreamIds + kNameChunk + aMesh.name().size() + kBindposeChunk +
                    Layout::kMatrixBytes * aMesh.bindposes().size() + 2 * Mesh::kMaxUVChannels +
                    Layout::kVector3Bytes * (n + aMesh.normals().size()) + Layout::kVector4Bytes * aMesh.tangents().size() +
-                   Layout::kColor32Bytes * std::visit([](auto colors) { return colors.size(); }, aMesh.storedColors()) + Layout::kBoneWeightBytes * aMesh.boneWeights().size();
+                   Layout::kColor32Bytes * colorCount + Layout::kBoneWeightBytes * aMesh.boneWeights().size();
     for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel)
         bytes += sizeof(float) * static_cast<size_t>(aMesh.GetUVDimension(channel)) * n;
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) bytes += 7 + 4 * aMesh.GetIndices(submesh).size();
