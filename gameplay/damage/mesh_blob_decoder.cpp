@@ -1,7 +1,8 @@
 #include "gameplay/damage/mesh_blob_decoder.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "gameplay/damage/mesh_blob_layout.h"
@@ -17,35 +18,23 @@ using engine::Vector4;
 
 namespace {
 
-// Indices of one width, little-endian, as ints, and the largest stored value, in the same loop:
-// counted, over locals, with sixteen running maxima rather than one, so the compiler vectorizes it
-// and it does not wait on its own last step. An index is inside `n` vertices exactly when its
-// stored value is below n: a 32-bit value that reads as a negative int is 2^31 or more.
-template <class Load>
-std::uint32_t ReadIndices(const std::uint8_t* at, std::vector<int>& indices, Load load) {
-    constexpr size_t kWidth = sizeof(decltype(load(at)));
-    constexpr size_t kLanes = 16;
+// Indices stored `Stored` wide, little-endian like the host (as the vectors are), as ints, and the
+// largest stored value, in the same loop, which the compiler vectorizes. An index is inside `n`
+// vertices exactly when its stored value is below n: a 32-bit value that reads as a negative int
+// is 2^31 or more.
+template <class Stored>
+std::uint32_t ReadIndices(const std::uint8_t* at, std::vector<int>& indices) {
+    static_assert(std::endian::native == std::endian::little);
     int* out = indices.data();
-    const size_t count = indices.size();
-    const size_t stepped = count - count % kLanes;
-    std::array<std::uint32_t, kLanes> largest{};
-    for (size_t i = 0; i < stepped; i += kLanes)
-        for (size_t lane = 0; lane < kLanes; ++lane) {
-            const std::uint32_t value = load(at + (i + lane) * kWidth);
-            out[i + lane] = static_cast<int>(value);
-            largest[lane] = std::max(largest[lane], value);
-        }
-    std::uint32_t result = 0;
-    for (size_t i = stepped; i < count; ++i) {
-        const std::uint32_t value = load(at + i * kWidth);
+    Stored largest = 0;
+    for (size_t i = 0; i < indices.size(); ++i) {
+        Stored value;
+        std::memcpy(&value, at + i * sizeof(Stored), sizeof(Stored));
         out[i] = static_cast<int>(value);
-        result = std::max(result, value);
+        largest = std::max(largest, value);
     }
-    for (const std::uint32_t lane : largest) result = std::max(result, lane);
-    return result;
+    return largest;
 }
-
-std::uint8_t LoadUInt8(const std::uint8_t* at) { return *at; }
 
 }  // namespace
 
@@ -117,8 +106,11 @@ bool MeshBlobDecoder::ReadChunk(std::uint8_t id, Mesh& mesh) {
             return true;
         }
         case Layout::kColors: {
-            std::vector<engine::Color> colors;
-            if (!ReadStream("colours", Layout::kColor32Bytes, MeshElementIO::ReadColor32s, colors)) return false;
+            std::vector<engine::Color32> colors;
+            const auto readAll = [](BinaryReader& reader, std::span<engine::Color32> out) {
+                return MeshElementIO::ReadColor32s(reader, out);
+            };
+            if (!ReadStream("colours", Layout::kColor32Bytes, readAll, colors)) return false;
             mesh.SetColors(std::move(colors));
             return true;
         }
@@ -210,9 +202,9 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
     if (!at) return Reject("the data ends inside a submesh");
     std::uint32_t largest = 0;
     switch (width) {
-        case 1: largest = ReadIndices(at, indices, LoadUInt8); break;
-        case 2: largest = ReadIndices(at, indices, BinaryReader::LoadUInt16); break;
-        case 4: largest = ReadIndices(at, indices, BinaryReader::LoadUInt32); break;
+        case 1: largest = ReadIndices<std::uint8_t>(at, indices); break;
+        case 2: largest = ReadIndices<std::uint16_t>(at, indices); break;
+        case 4: largest = ReadIndices<std::uint32_t>(at, indices); break;
         default: break;
     }
     // The first index outside is looked for only when there is one.
@@ -222,7 +214,7 @@ bool MeshBlobDecoder::ReadSubMesh(Mesh& mesh) {
         return Reject("submesh index " + std::to_string(*outside) + " is outside the " + std::to_string(vertexCount_) +
                       " vertices");
     }
-    mesh.SetIndices(std::move(indices), *topology, nextSubMesh_++);
+    mesh.SetIndices(std::move(indices), *topology, nextSubMesh_++, largest);
     return true;
 }
 

@@ -44,10 +44,12 @@ public:
     template <class Vector>
     static void WriteVectors(BinaryWriter& aWriter, std::span<const Vector> aVectors);
     static void WriteColor32s(BinaryWriter& aWriter, std::span<const engine::Color> aColors);
+    static void WriteColor32s(BinaryWriter& aWriter, std::span<const engine::Color32> aColors);
     static void WriteBoneWeights(BinaryWriter& aWriter, std::span<const engine::BoneWeight> aWeights);
     template <class Vector>
     static bool ReadVectors(BinaryReader& aReader, std::span<Vector> aOut);
     static bool ReadColor32s(BinaryReader& aReader, std::span<engine::Color> aOut);
+    static bool ReadColor32s(BinaryReader& aReader, std::span<engine::Color32> aOut);
     static bool ReadBoneWeights(BinaryReader& aReader, std::span<engine::BoneWeight> aOut);
 
     // One vector's float32 fields at `at` (room from Extend, bytes from ReadBytes), returning
@@ -104,6 +106,21 @@ inline void MeshElementIO::WriteColor32s(BinaryWriter& aWriter, std::span<const 
     const size_t count = 4 * aColors.size();
     std::uint8_t* at = aWriter.Extend(count);
     for (size_t i = 0; i < count; ++i) at[i] = engine::ToColor32Channel(channels[i]);
+}
+
+// A byte colour is its channels r, g, b, a in order with nothing between them: streams of them
+// are copied as they lie.
+static_assert(sizeof(engine::Color32) == 4 && std::is_trivially_copyable_v<engine::Color32>);
+
+inline void MeshElementIO::WriteColor32s(BinaryWriter& aWriter, std::span<const engine::Color32> aColors) {
+    aWriter.WriteBytes({reinterpret_cast<const std::uint8_t*>(aColors.data()), aColors.size_bytes()});
+}
+
+inline bool MeshElementIO::ReadColor32s(BinaryReader& aReader, std::span<engine::Color32> aOut) {
+    const std::uint8_t* bytes = aReader.ReadBytes(aOut.size_bytes());
+    if (!bytes) return false;
+    if (!aOut.empty()) std::memcpy(aOut.data(), bytes, aOut.size_bytes());
+    return true;
 }
 
 inline bool MeshElementIO::ReadColor32s(BinaryReader& aReader, std::span<engine::Color> aOut) {

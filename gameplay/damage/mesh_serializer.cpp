@@ -69,12 +69,9 @@ void WriteIndices(BinaryWriter& aWriter, const std::vector<int>& indices, Store 
     }
 }
 
-void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology) {
-    // Indices are never negative, so all of them fit a width exactly when their bitwise or does
-    // (a cheaper pass than their largest).
-    int bits = 0;
-    for (int index : indices) bits |= index;
-    const std::uint8_t width = Layout::IndexWidthFor(bits);
+void WriteSubMesh(BinaryWriter& aWriter, const std::vector<int>& indices, engine::MeshTopology topology,
+                  int largestIndex) {
+    const std::uint8_t width = Layout::IndexWidthFor(largestIndex);
     aWriter.WriteByte(Layout::kSubMesh);
     aWriter.WriteByte(Layout::TopologyCode(topology));
     aWriter.WriteInt32(static_cast<std::int32_t>(indices.size()));
@@ -107,22 +104,23 @@ void WriteBlendShape(BinaryWriter& aWriter, const Mesh& aMesh, int shape) {
 
 // Writes the chunk id and the stream when it holds exactly one entry per vertex.
 template <class T, class WriteAll>
-void WriteStream(BinaryWriter& aWriter, std::uint8_t id, const std::vector<T>& stream, size_t vertexCount,
+void WriteStream(BinaryWriter& aWriter, std::uint8_t id, std::span<const T> stream, size_t vertexCount,
                  WriteAll writeAll) {
     if (stream.size() != vertexCount) return;
     aWriter.WriteByte(id);
-    writeAll(aWriter, std::span<const T>(stream));
+    writeAll(aWriter, stream);
 }
 
 // At least the blob's size (indices counted at their widest), so the writer takes its memory once
 // and little more than it needs.
 size_t BlobBytesAtMost(const Mesh& aMesh) {
     const size_t n = aMesh.vertices().size();
+    const size_t colorCount = std::visit([](auto colors) { return colors.size(); }, aMesh.storedColors());
     constexpr size_t kHeaderAndEnd = 13, kStreamIds = 4, kNameChunk = 6, kBindposeChunk = 5;
     size_t bytes = kHeaderAndEnd + kStreamIds + kNameChunk + aMesh.name().size() + kBindposeChunk +
                    Layout::kMatrixBytes * aMesh.bindposes().size() + 2 * Mesh::kMaxUVChannels +
                    Layout::kVector3Bytes * (n + aMesh.normals().size()) + Layout::kVector4Bytes * aMesh.tangents().size() +
-                   Layout::kColor32Bytes * aMesh.colors().size() + Layout::kBoneWeightBytes * aMesh.boneWeights().size();
+                   Layout::kColor32Bytes * colorCount + Layout::kBoneWeightBytes * aMesh.boneWeights().size();
     for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel)
         bytes += sizeof(float) * static_cast<size_t>(aMesh.GetUVDimension(channel)) * n;
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) bytes += 7 + 4 * aMesh.GetIndices(submesh).size();
@@ -152,16 +150,22 @@ void MeshSerializerTest::SerializeMesh(BinaryWriter& aWriter, const Mesh& aMesh)
         aWriter.WriteByte(Layout::kName);
         aWriter.WriteString(aMesh.name());
     }
-    WriteStream(aWriter, Layout::kNormals, aMesh.normals(), n, MeshElementIO::WriteVectors<engine::Vector3>);
-    WriteStream(aWriter, Layout::kTangents, aMesh.tangents(), n, MeshElementIO::WriteVectors<Vector4>);
-    WriteStream(aWriter, Layout::kColors, aMesh.colors(), n, MeshElementIO::WriteColor32s);
-    WriteStream(aWriter, Layout::kBoneWeights, aMesh.boneWeights(), n, MeshElementIO::WriteBoneWeights);
+    WriteStream(aWriter, Layout::kNormals, std::span(aMesh.normals()), n, MeshElementIO::WriteVectors<engine::Vector3>);
+    WriteStream(aWriter, Layout::kTangents, std::span(aMesh.tangents()), n, MeshElementIO::WriteVectors<Vector4>);
+    std::visit(
+        [&](auto colors) {
+            WriteStream(aWriter, Layout::kColors, colors, n,
+                        [](BinaryWriter& writer, decltype(colors) all) { MeshElementIO::WriteColor32s(writer, all); });
+        },
+        aMesh.storedColors());
+    WriteStream(aWriter, Layout::kBoneWeights, std::span(aMesh.boneWeights()), n, MeshElementIO::WriteBoneWeights);
     // A set is either unset or one entry per vertex; with no vertices even an unset one fits.
     for (int channel = 0; channel < Mesh::kMaxUVChannels; ++channel)
         if (n == 0 || aMesh.GetUVDimension(channel) != 0) WriteUVSet(aWriter, aMesh, channel);
     for (int submesh = 0; submesh < aMesh.subMeshCount(); ++submesh) {
         const std::vector<int>& indices = aMesh.GetIndices(submesh);
-        if (!indices.empty()) WriteSubMesh(aWriter, indices, aMesh.GetTopology(submesh));
+        if (!indices.empty())
+            WriteSubMesh(aWriter, indices, aMesh.GetTopology(submesh), aMesh.GetLargestIndex(submesh));
     }
     if (!aMesh.bindposes().empty()) {
         aWriter.WriteByte(Layout::kBindposes);

@@ -1,6 +1,7 @@
 #include "platform/render/mesh.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 #include <type_traits>
@@ -76,7 +77,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     tangents_.clear();
-    colors_.clear();
+    colors_ = {};
     bone_weights_.clear();
     bindposes_.clear();
     uvs_ = {};
@@ -88,8 +89,8 @@ void Mesh::Clear() {
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
     const int count = static_cast<int>(vertices.size());
     for (int submesh = 0; submesh < subMeshCount(); ++submesh) {
-        const std::vector<int>& indices = submeshes_[submesh].indices;
-        if (!indices.empty() && *std::max_element(indices.begin(), indices.end()) >= count)
+        const SubMesh& target = submeshes_[submesh];
+        if (!target.indices.empty() && target.largest >= count)
             throw std::invalid_argument(Describe() + ": " + std::to_string(count) +
                                         " vertices are fewer than submesh " + std::to_string(submesh) +
                                         " references; set the indices first");
@@ -100,7 +101,7 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
         };
         keepIfFits(normals_);
         keepIfFits(tangents_);
-        keepIfFits(colors_);
+        if (colorCount() != vertices.size()) colors_ = {};
         keepIfFits(bone_weights_);
         for (UVChannel& channel : uvs_)
             if (UVCount(channel) != vertices.size()) channel = {};
@@ -130,6 +131,30 @@ void Mesh::SetTangents(std::vector<Vector4> tangents) {
 void Mesh::SetColors(std::vector<Color> colors) {
     CheckStreamLength("colours", colors.size());
     colors_ = std::move(colors);
+}
+
+void Mesh::SetColors(std::vector<Color32> colors) {
+    CheckStreamLength("colours", colors.size());
+    if (colors.empty()) colors_ = {};
+    else colors_ = std::move(colors);
+}
+
+std::vector<Color> Mesh::colors() const {
+    if (const auto* bytes = std::get_if<std::vector<Color32>>(&colors_)) {
+        std::vector<Color> out;
+        out.reserve(bytes->size());
+        for (const Color32 color : *bytes) out.push_back(ToColor(color));
+        return out;
+    }
+    return std::get<std::vector<Color>>(colors_);
+}
+
+Mesh::StoredColors Mesh::storedColors() const {
+    return std::visit([](const auto& values) { return StoredColors(std::span(values)); }, colors_);
+}
+
+size_t Mesh::colorCount() const {
+    return std::visit([](const auto& values) { return values.size(); }, colors_);
 }
 
 void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
@@ -194,8 +219,7 @@ void Mesh::SetSubMeshCount(int count) {
 void Mesh::SetIndexFormat(IndexFormat format) {
     if (format == IndexFormat::UInt16) {
         for (const SubMesh& submesh : submeshes_)
-            if (!submesh.indices.empty() &&
-                *std::max_element(submesh.indices.begin(), submesh.indices.end()) > kMaxUInt16Index)
+            if (submesh.largest > kMaxUInt16Index)
                 throw std::invalid_argument(Describe() + ": indices above 65535 need the 32-bit index format");
     }
     index_format_ = format;
@@ -209,14 +233,19 @@ const Mesh::SubMesh& Mesh::SubMeshAt(int submesh) const {
 }
 
 void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh) {
+    const unsigned largest = LargestAsUnsigned(indices);
+    SetIndices(std::move(indices), topology, submesh, largest);
+}
+
+void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, unsigned largest) {
+    assert(largest == LargestAsUnsigned(indices));
     SubMeshAt(submesh);
     const int perPrimitive = IndicesPerPrimitive(topology);
     if (indices.size() % perPrimitive != 0)
         throw std::invalid_argument(Describe() + ": " + std::to_string(indices.size()) + " indices do not make whole " +
                                     TopologyName(topology) + " in submesh " + std::to_string(submesh));
     if (!indices.empty()) {
-        // One pass; only a rejected list is looked through again, for the message.
-        const unsigned largest = LargestAsUnsigned(indices);
+        // Only a rejected list is looked through again, for the message.
         if (largest >= static_cast<unsigned>(vertexCount())) {
             const auto [lowest, highest] = std::minmax_element(indices.begin(), indices.end());
             const int bad = *lowest < 0 ? *lowest : *highest;
@@ -231,9 +260,13 @@ void Mesh::SetIndices(std::vector<int> indices, MeshTopology topology, int subme
     SubMesh& target = submeshes_[submesh];
     target.topology = topology;
     target.indices = std::move(indices);
+    // Accepted indices lie within the vertices, so the unsigned largest is the largest as an int.
+    target.largest = static_cast<int>(largest);
 }
 
 const std::vector<int>& Mesh::GetIndices(int submesh) const { return SubMeshAt(submesh).indices; }
+
+int Mesh::GetLargestIndex(int submesh) const { return SubMeshAt(submesh).largest; }
 
 MeshTopology Mesh::GetTopology(int submesh) const { return SubMeshAt(submesh).topology; }
 

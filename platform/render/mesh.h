@@ -18,6 +18,7 @@
 
 #include "platform/math/bounds.h"
 #include "platform/math/color.h"
+#include "platform/math/color32.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -73,8 +74,15 @@ public:
     void SetNormals(std::vector<Vector3> normals);
     const std::vector<Vector4>& tangents() const { return tangents_; }
     void SetTangents(std::vector<Vector4> tangents);
-    const std::vector<Color>& colors() const { return colors_; }
+    // Colours are kept in the form they were given: float channels, or bytes (Color32, a quarter
+    // of the memory). Either form reads back as float colours, a byte b as b / 255.
+    std::vector<Color> colors() const;
     void SetColors(std::vector<Color> colors);
+    void SetColors(std::vector<Color32> colors);
+    // The colours as the mesh keeps them, without a copy; an empty float span when there are none.
+    // Valid until the colours change.
+    using StoredColors = std::variant<std::span<const Color>, std::span<const Color32>>;
+    StoredColors storedColors() const;
     const std::vector<BoneWeight>& boneWeights() const { return bone_weights_; }
     void SetBoneWeights(std::vector<BoneWeight> weights);
     const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
@@ -107,7 +115,13 @@ public:
     void SetIndexFormat(IndexFormat format);
     // Takes the list over without a copy.
     void SetIndices(std::vector<int> indices, MeshTopology topology, int submesh);
+    // The same checks and messages for a caller that found the largest index (taken as unsigned,
+    // so a negative one counts as huge) while filling the list, which then is not read again
+    // unless it is rejected. `largest` must be that value.
+    void SetIndices(std::vector<int> indices, MeshTopology topology, int submesh, unsigned largest);
     const std::vector<int>& GetIndices(int submesh) const;
+    // The submesh's largest index, kept from when its indices were set; 0 when it has none.
+    int GetLargestIndex(int submesh) const;
     MeshTopology GetTopology(int submesh) const;
 
     // Blend shapes: named sets of frames, each a full set of per-vertex offsets at a weight. Adding a
@@ -137,9 +151,12 @@ private:
     struct SubMesh {
         MeshTopology topology = MeshTopology::Triangles;
         std::vector<int> indices;
+        int largest = 0;
     };
     // Empty (of two components) when the channel is unset.
     using UVChannel = std::variant<std::vector<Vector2>, std::vector<Vector3>, std::vector<Vector4>>;
+    // Empty (of float colours) when the mesh has none.
+    using ColorStream = std::variant<std::vector<Color>, std::vector<Color32>>;
     struct BlendShapeFrame {
         float weight = 0;
         std::vector<Vector3> deltaVertices;
@@ -154,6 +171,7 @@ private:
     template <class T>
     void SetUVChannel(int channel, std::vector<T> uvs);
     static size_t UVCount(const UVChannel& channel);
+    size_t colorCount() const;
     void CheckStreamLength(const char* stream, size_t count) const;
     const SubMesh& SubMeshAt(int submesh) const;
     const BlendShape& ShapeAt(int shapeIndex) const;
@@ -166,7 +184,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector4> tangents_;
-    std::vector<Color> colors_;
+    ColorStream colors_;
     std::vector<BoneWeight> bone_weights_;
     std::vector<Matrix4x4> bindposes_;
     std::array<UVChannel, kMaxUVChannels> uvs_;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
+#include <variant>
 
 #include "gameplay/damage/mesh_element_io.h"
 #include "platform/core/log.h"
@@ -111,6 +113,29 @@ TEST(MeshSerializerTest, ColoursAreStoredAsBytes) {
     ASSERT_NE(decoded, nullptr);
     EXPECT_EQ(decoded->colors()[0], ToColor(Color32{128, 51, 255, 0}));
     EXPECT_EQ(decoded->colors()[1], Color::white());
+}
+
+// Byte colours are written as they are kept; every byte must come out as its float form would.
+TEST(MeshSerializerTest, ColoursGivenAsBytesEncodeAsTheirFloatFormsAndDecodeAsBytes) {
+    std::vector<Color32> bytes;
+    for (int b = 0; b < 256; ++b) {
+        const auto v = static_cast<uint8_t>(b);
+        bytes.push_back({v, static_cast<uint8_t>(255 - b), static_cast<uint8_t>(b * 7), 128});
+    }
+    Mesh asBytes = PointCloud(256);
+    asBytes.SetColors(bytes);
+    Mesh asFloats = PointCloud(256);
+    asFloats.SetColors(asBytes.colors());
+
+    const std::vector<uint8_t> blob = MeshSerializerTest::SerializeMesh(asBytes);
+    EXPECT_EQ(blob, MeshSerializerTest::SerializeMesh(asFloats));
+    const std::shared_ptr<Mesh> decoded = MeshSerializerTest::DeserializeMesh(blob);
+    ASSERT_NE(decoded, nullptr);
+    const Mesh::StoredColors kept = decoded->storedColors();
+    const auto* stored = std::get_if<std::span<const Color32>>(&kept);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(std::ranges::equal(*stored, bytes));
+    EXPECT_EQ(decoded->colors(), asFloats.colors());
 }
 
 // The stream forms move whole streams through memory at once; they must lay out exactly the

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <variant>
 #include <stdexcept>
 
 #include "tests/platform/math/math_test_support.h"
@@ -103,6 +105,7 @@ TEST(MeshTest, RejectsBrokenInput) {
     expectInvalid([&] { mesh.SetNormals(std::vector<Vector3>(23)); });
     expectInvalid([&] { mesh.SetTangents(std::vector<Vector4>(25)); });
     expectInvalid([&] { mesh.SetColors(std::vector<Color>(1)); });
+    expectInvalid([&] { mesh.SetColors(std::vector<Color32>(25)); });
     expectInvalid([&] { mesh.SetBoneWeights(std::vector<BoneWeight>(2)); });
     expectInvalid([&] { mesh.SetUVs(0, shortUVs); });
     expectInvalid([&] { mesh.SetUVs(4, std::span<const Vector2>{}); });
@@ -135,13 +138,20 @@ TEST(MeshTest, RejectsBrokenInput) {
         {{0, 30, -2, -7, 25, 1}, "Mesh 'cube': index -7 in submesh 0 is outside the 24 vertices"},
     };
     for (const auto& [indices, message] : badIndices) {
-        try {
-            mesh.SetIndices(indices, MeshTopology::Points, 0);
-            ADD_FAILURE() << message << ": accepted";
-        } catch (const std::invalid_argument& error) {
-            EXPECT_STREQ(error.what(), message);
+        // Handing over the largest index found while filling the list changes nothing here.
+        const unsigned largest = static_cast<unsigned>(*std::max_element(
+            indices.begin(), indices.end(), [](int a, int b) { return unsigned(a) < unsigned(b); }));
+        for (const bool withLargest : {false, true}) {
+            try {
+                if (withLargest) mesh.SetIndices(indices, MeshTopology::Points, 0, largest);
+                else mesh.SetIndices(indices, MeshTopology::Points, 0);
+                ADD_FAILURE() << message << ": accepted";
+            } catch (const std::invalid_argument& error) {
+                EXPECT_STREQ(error.what(), message);
+            }
         }
     }
+    EXPECT_EQ(mesh.GetIndices(0).size(), 36u);
 }
 
 TEST(MeshTest, SubmeshesKeepTheirOwnTopology) {
@@ -156,6 +166,13 @@ TEST(MeshTest, SubmeshesKeepTheirOwnTopology) {
     EXPECT_EQ(mesh.GetTopology(1), MeshTopology::Triangles);
     EXPECT_EQ(mesh.GetTopology(2), MeshTopology::LineStrip);
     EXPECT_EQ(mesh.GetIndices(2), strip);
+    mesh.SetIndices({2, 0, 1}, MeshTopology::Points, 1);
+    EXPECT_EQ(mesh.GetLargestIndex(0), 3);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 2);
+    EXPECT_THROW(mesh.SetIndices({0, 4, 1}, MeshTopology::Points, 1), std::invalid_argument);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 2);  // a rejected list leaves the submesh as it was
+    mesh.SetIndices({}, MeshTopology::Points, 1);
+    EXPECT_EQ(mesh.GetLargestIndex(1), 0);
     mesh.SetSubMeshCount(1);
     EXPECT_EQ(mesh.subMeshCount(), 1);
     EXPECT_EQ(mesh.GetIndices(0), quad);
@@ -271,6 +288,34 @@ TEST(MeshTest, BoundsFollowTheVertices) {
     Mesh empty;
     empty.RecalculateBounds();
     EXPECT_EQ(empty.bounds(), Bounds{});
+}
+
+TEST(MeshTest, ColoursKeepTheFormTheyWereGivenIn) {
+    Mesh mesh;
+    mesh.SetVertices(std::vector<Vector3>(3));
+    const std::vector<Color32> bytes{{0, 128, 255, 1}, {255, 255, 255, 255}, {3, 2, 1, 0}};
+    mesh.SetColors(bytes);
+    const Mesh::StoredColors kept = mesh.storedColors();
+    const auto* stored = std::get_if<std::span<const Color32>>(&kept);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(std::ranges::equal(*stored, bytes));
+    const std::vector<Color> asFloats = mesh.colors();
+    ASSERT_EQ(asFloats.size(), 3u);
+    EXPECT_EQ(asFloats[0], Color(0, 128 / 255.0f, 1, 1 / 255.0f));
+    EXPECT_EQ(asFloats[1], Color::white());
+    EXPECT_EQ(asFloats[2], ToColor(bytes[2]));
+
+    const std::vector<Color> floats{Color(0.5f, 2, -1, 0), Color::white(), Color::black()};
+    mesh.SetColors(floats);
+    EXPECT_TRUE(std::holds_alternative<std::span<const Color>>(mesh.storedColors()));
+    EXPECT_EQ(mesh.colors(), floats);  // float colours are kept as given, out-of-range channels too
+
+    mesh.SetColors(bytes);
+    mesh.SetColors(std::vector<Color32>{});
+    EXPECT_TRUE(mesh.colors().empty());
+    mesh.SetColors(bytes);
+    mesh.SetVertices(std::vector<Vector3>(4));
+    EXPECT_TRUE(mesh.colors().empty());
 }
 
 TEST(MeshTest, VertexCountChangeDropsStreamsThatNoLongerFit) {
