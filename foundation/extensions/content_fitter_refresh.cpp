@@ -1,9 +1,9 @@
 #include "foundation/extensions/content_fitter_refresh.h"
 
 #include "platform/core/game_object.h"
-#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
+#include "platform/ui/size_fitters.h"
 
 namespace Base {
 

@@ -1,6 +1,7 @@
 #pragma once
-// One item of a shop collection: identity, how it is unlocked and paid for, whether it is owned and
-// selected, a use count and the end of a trial period kept in the settings store under its id.
+// The item records of a shop collection. ItemData: identity, how it is unlocked and paid for, whether
+// it is owned and selected, a use count and the end of a trial period kept in the settings store under
+// its id. SpecialItem: an item shown by an object template of its own.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -45,6 +46,12 @@ public:
 
 private:
     int64_t _timeTrial = 0;
+};
+
+class SpecialItem {
+public:
+    std::string id;
+    std::string prefabName;
 };
 
 }  // namespace Base

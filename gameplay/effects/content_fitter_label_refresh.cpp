@@ -4,10 +4,10 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
-#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/size_fitters.h"
 #include "platform/ui/text.h"
 
 void ContentFitterLabelRefresh::Awake() { rectTransform = dynamic_cast<engine::RectTransform*>(&transform()); }

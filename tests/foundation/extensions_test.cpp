@@ -14,8 +14,8 @@
 #include "foundation/extensions/string_extensions.h"
 #include "foundation/extensions/transform_extensions.h"
 #include "foundation/extensions/vector_extensions.h"
-#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/image.h"
+#include "platform/ui/size_fitters.h"
 #include "tests/foundation/foundation_fixture.h"
 
 namespace foundation_test {

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/screen.h"
-#include "platform/ui/aspect_ratio_fitter.h"
-#include "platform/ui/content_size_fitter.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/layout_rebuilder.h"
 #include "platform/ui/safe_area_fitter.h"
+#include "platform/ui/size_fitters.h"
 #include "platform/ui/text.h"
 #include "tests/platform/ui/ui_world.h"
 

@@ -1,7 +1,10 @@
 #pragma once
-// Keeps its rectangle at a width-to-height ratio: one side follows the other, or the rectangle fits
-// inside (or covers) its parent, centred. Fitting to the parent happens when the mode, the ratio or
-// the parent's size changes.
+// The two fitters that size their own rectangle.
+// ContentSizeFitter: sizes the rectangle to what it holds (a text, or a layout group's line of
+// children), per axis.
+// AspectRatioFitter: keeps the rectangle at a width-to-height ratio: one side follows the other, or
+// the rectangle fits inside (or covers) its parent, centred. Fitting to the parent happens when the
+// mode, the ratio or the parent's size changes.
 #include <optional>
 
 #include "platform/core/behaviour.h"
@@ -9,6 +12,16 @@
 #include "platform/ui/layout_controller.h"
 
 namespace engine {
+
+enum class FitMode { Unconstrained, MinSize, PreferredSize };
+
+class ContentSizeFitter : public Behaviour, public ILayoutController {
+public:
+    FitMode horizontalFit = FitMode::Unconstrained;
+    FitMode verticalFit = FitMode::Unconstrained;
+
+    void FitToContent() override;
+};
 
 enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
 
