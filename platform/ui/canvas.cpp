@@ -7,7 +7,6 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/canvas_updater.h"
-#include "platform/ui/layout_rebuilder.h"
 
 namespace engine {
 namespace {
@@ -63,7 +62,7 @@ Camera* Canvas::eventCamera() const {
 
 void Canvas::Awake() {
     RectTransformOf(gameObject());
-    Engine::Get().Service<CanvasUpdater>();  // the per-frame canvas and layout update
+    Engine::Get().Service<CanvasUpdater>().Add(*this);  // the per-frame canvas and layout update
 }
 
 void Canvas::OnEnable() { Refresh(); }
@@ -98,12 +97,6 @@ void Canvas::Refresh() {
     if (!Near(rt.localScale(), local_scale)) rt.SetLocalScale(local_scale);
 }
 
-void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : FindObjectsOfType<Canvas>()) {
-        if (!canvas->isRootCanvas()) continue;
-        canvas->Refresh();
-        LayoutRebuilder::UpdateLayout(canvas->rectTransform());
-    }
-}
+void Canvas::ForceUpdateCanvases() { Engine::Get().Service<CanvasUpdater>().UpdateAll(); }
 
 }  // namespace engine
