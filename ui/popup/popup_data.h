@@ -103,6 +103,9 @@ struct PopupDataValues {
     float closeDelay = 0;
     EffectData startEffect;
     EffectData endEffect;
+    // Alternative show and close step lists, run only when a call picks one for this member.
+    std::vector<EffectData> multpleStartEffect;
+    std::vector<EffectData> multpleEndEffect;
 };
 
 // One member of a group: its values, objects and event lists, then what each show records for the
@@ -132,6 +135,11 @@ struct PopupData : PopupDataValues {
 struct Popups {
     std::string popupName;
     std::vector<std::shared_ptr<PopupData>> popups;
+};
+
+// A stored list of groups, kept as an asset; the canvases take their groups from their own tables.
+struct PopupList {
+    std::vector<Popups> popups;
 };
 
 }  // namespace QuavGame::Ultilities

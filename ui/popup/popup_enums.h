@@ -19,6 +19,8 @@ enum class SOUNDTRIGGER { None = 0, Same = 1, Seperate = 2 };
 enum class SOUNDDELAY { SeperateDelay = 0, SameAsPopup = 1 };
 enum class KEEPPOSATINIT { No = 0, Yes = 1 };
 enum class SAFREAREA { No = 0, Yes = 1 };
+// Whether a call's listed members run one of their alternative step lists.
+enum class MULTIEFFECT { No = 0, Yes = 1 };
 
 }  // namespace QuavGame::Ultilities
 
@@ -76,6 +78,13 @@ struct Base::EnumTable<QuavGame::Ultilities::KEEPPOSATINIT> {
 template <>
 struct Base::EnumTable<QuavGame::Ultilities::SAFREAREA> {
     using E = QuavGame::Ultilities::SAFREAREA;
+    using N = std::string_view;
+    static constexpr std::array entries{std::pair{E::No, N("No")}, std::pair{E::Yes, N("Yes")}};
+};
+
+template <>
+struct Base::EnumTable<QuavGame::Ultilities::MULTIEFFECT> {
+    using E = QuavGame::Ultilities::MULTIEFFECT;
     using N = std::string_view;
     static constexpr std::array entries{std::pair{E::No, N("No")}, std::pair{E::Yes, N("Yes")}};
 };

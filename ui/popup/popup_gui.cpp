@@ -56,40 +56,86 @@ void PopupGUI::ClosePopup(const std::string& popupName) { Run(false, popupName, 
 void PopupGUI::ShowPopupIgnoreTimeScale(const std::string& popupName) { Run(true, popupName, true); }
 void PopupGUI::ClosePopupIgnoreTimeScale(const std::string& popupName) { Run(false, popupName, true); }
 
-void PopupGUI::Run(bool show, const std::string& popupName, bool realTime) {
-    if (popupDataDics.empty()) return;
+void PopupGUI::ShowPopup(const std::string& popupName, const PopupMemberChanges& changes, bool ignoreTimeScale) {
+    Run(true, popupName, ignoreTimeScale, changes);
+}
+void PopupGUI::ClosePopup(const std::string& popupName, const PopupMemberChanges& changes, bool ignoreTimeScale) {
+    Run(false, popupName, ignoreTimeScale, changes);
+}
+
+void PopupGUI::ShowThenClosePopup(const std::string& popupName, float closeAfter, bool ignoreTimeScale) {
+    if (Ultilities::Popups* group = Find(popupName)) StartCoroutine(IShowThenClose(*group, closeAfter, ignoreTimeScale));
+}
+
+Ultilities::Popups* PopupGUI::Find(const std::string& popupName) {
+    if (popupDataDics.empty()) return nullptr;
     auto found = popupDataDics.find(popupName);
     if (found == popupDataDics.end()) {
         engine::Log::Error("PopupGUI on '" + gameObject().name() + "': no popup named \"" + popupName + "\"");
-        return;
+        return nullptr;
     }
-    StartCoroutine(show ? IShow(*found->second, realTime) : IClose(*found->second, realTime));
+    return found->second;
 }
 
-engine::Routine PopupGUI::IShow(Ultilities::Popups& group, bool realTime) {
-    for (const std::shared_ptr<PopupData>& member : group.popups) {
+void PopupGUI::Run(bool show, const std::string& popupName, bool realTime, const PopupMemberChanges& changes) {
+    Ultilities::Popups* group = Find(popupName);
+    if (!group) return;
+    StartCoroutine(show ? IShow(*group, realTime, changes) : IClose(*group, realTime, changes));
+}
+
+PopupGUI::MemberRun PopupGUI::RunOf(const Ultilities::Popups& group, int index, bool show,
+                                    const PopupMemberChanges& changes) const {
+    const std::shared_ptr<PopupData>& member = group.popups[static_cast<size_t>(index)];
+    MemberRun run{member, show ? &member->startEffect : &member->endEffect,
+                  show ? member->showDelay : member->closeDelay, std::nullopt};
+    if (changes.UsesAlternative(index)) {
+        const std::vector<EffectData>& alternatives = show ? member->multpleStartEffect : member->multpleEndEffect;
+        if (changes.effectIndex >= 0 && static_cast<size_t>(changes.effectIndex) < alternatives.size())
+            run.steps = &alternatives[static_cast<size_t>(changes.effectIndex)];
+        else
+            engine::Log::Error("PopupGUI on '" + gameObject().name() + "': member " + std::to_string(index) + " of \"" +
+                               group.popupName + "\" has no alternative step list " +
+                               std::to_string(changes.effectIndex) + "; it runs its own steps");
+    }
+    if (changes.ReplacesDelay(index)) run.delay = changes.delay;
+    if (show && changes.Places(index)) run.restAt = changes.position;
+    return run;
+}
+
+engine::Routine PopupGUI::IShow(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes) {
+    for (int i = 0; i < static_cast<int>(group.popups.size()); ++i) {
+        if (changes.Skips(i)) continue;
+        MemberRun run = RunOf(group, i, true, changes);
         // A member without an object is left out; the next one still starts a frame later.
-        if (member->popupObject) {
+        if (run.member->popupObject) {
             const float soundDelay =
-                member->soundDelayType == SOUNDDELAY::SameAsPopup ? member->showDelay : member->soundDelayStart;
-            StartCoroutine(ISound(member, false, soundDelay));
-            if (!member->startEffect.Effect.empty()) StartCoroutine(IShowSteps(member, realTime));
+                run.member->soundDelayType == SOUNDDELAY::SameAsPopup ? run.delay : run.member->soundDelayStart;
+            StartCoroutine(ISound(run.member, false, soundDelay));
+            if (!run.steps->Effect.empty()) StartCoroutine(IShowSteps(std::move(run), realTime));
         }
         co_await engine::NextFrame{};
     }
 }
 
-engine::Routine PopupGUI::IClose(Ultilities::Popups& group, bool realTime) {
-    for (const std::shared_ptr<PopupData>& member : group.popups) {
+engine::Routine PopupGUI::IClose(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes) {
+    for (int i = 0; i < static_cast<int>(group.popups.size()); ++i) {
+        if (changes.Skips(i)) continue;
+        MemberRun run = RunOf(group, i, false, changes);
         // The first member that is not shown (or has no object) ends the whole close.
-        engine::GameObject* object = member->popupObject.get();
+        engine::GameObject* object = run.member->popupObject.get();
         if (!object || !object->activeInHierarchy()) co_return;
         const float soundDelay =
-            member->soundDelayType == SOUNDDELAY::SameAsPopup ? member->closeDelay : member->soundDelayEnd;
-        StartCoroutine(ISound(member, true, soundDelay));
-        if (!member->endEffect.Effect.empty()) StartCoroutine(ICloseSteps(group.popupName, member, realTime));
+            run.member->soundDelayType == SOUNDDELAY::SameAsPopup ? run.delay : run.member->soundDelayEnd;
+        StartCoroutine(ISound(run.member, true, soundDelay));
+        if (!run.steps->Effect.empty()) StartCoroutine(ICloseSteps(group.popupName, std::move(run), realTime));
         co_await engine::NextFrame{};
     }
+}
+
+engine::Routine PopupGUI::IShowThenClose(Ultilities::Popups& group, float closeAfter, bool realTime) {
+    StartCoroutine(IShow(group, realTime, {}));
+    co_await WaitSeconds{closeAfter, realTime};
+    StartCoroutine(IClose(group, realTime, {}));
 }
 
 engine::Routine PopupGUI::ISound(std::shared_ptr<PopupData> member, bool end, float delay) {
@@ -104,9 +150,10 @@ engine::Routine PopupGUI::ISound(std::shared_ptr<PopupData> member, bool end, fl
     SoundManager::Instance()->PlaySound(sound, AudioSetting::Default, 1);
 }
 
-engine::Routine PopupGUI::IShowSteps(std::shared_ptr<PopupData> member, bool realTime) {
+engine::Routine PopupGUI::IShowSteps(MemberRun run, bool realTime) {
+    const std::shared_ptr<PopupData>& member = run.member;
     member->onStartShow();
-    co_await WaitSeconds{member->showDelay, realTime};
+    co_await WaitSeconds{run.delay, realTime};
     member->onShow();
     engine::GameObject* object = member->popupObject.get();
     if (!object) co_return;  // destroyed during the delay
@@ -119,12 +166,12 @@ engine::Routine PopupGUI::IShowSteps(std::shared_ptr<PopupData> member, bool rea
     member->initParent = parent;
     member->realPos = rect.localPosition();
     rect.SetParent(member->spawnPoint.get(), true);
-    member->initPos = {rect.localPosition().x - parentX, rect.localPosition().y, 0};
+    member->initPos = run.restAt.value_or(engine::Vector3{rect.localPosition().x - parentX, rect.localPosition().y, 0});
     rect.SetLocalPosition(member->initPos);
     member->initScale = rect.localScale();
     if (!object->activeInHierarchy()) object->SetActive(true);
 
-    const std::vector<Settings>& steps = member->startEffect.Effect;
+    const std::vector<Settings>& steps = run.steps->Effect;
     PrePlace(steps.front(), *member, rect, group);
     for (const Settings& step : steps) {
         if (step.type == EFFECT::Nothing) continue;
@@ -137,13 +184,14 @@ engine::Routine PopupGUI::IShowSteps(std::shared_ptr<PopupData> member, bool rea
     member->onEndShow();
 }
 
-engine::Routine PopupGUI::ICloseSteps(std::string popupName, std::shared_ptr<PopupData> member, bool realTime) {
+engine::Routine PopupGUI::ICloseSteps(std::string popupName, MemberRun run, bool realTime) {
+    const std::shared_ptr<PopupData>& member = run.member;
     if (!member->popupObject) co_return;
     member->onStartClose();
-    co_await WaitSeconds{member->closeDelay, realTime};
+    co_await WaitSeconds{run.delay, realTime};
     member->onClose();
 
-    const std::vector<Settings>& steps = member->endEffect.Effect;
+    const std::vector<Settings>& steps = run.steps->Effect;
     bool keepsShown = false;  // a Custom move leaves the object where it moved it
     for (size_t i = 0; i < steps.size(); ++i) {
         const Settings& step = steps[i];

@@ -4,12 +4,14 @@
 // kPopupTweenId. The sequences run as routines on this component, so they stop with its object.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/routine.h"
 #include "ui/popup/popup_data.h"
+#include "ui/popup/popup_member_changes.h"
 
 namespace QuavGame::Ultilities {
 
@@ -27,17 +29,35 @@ public:
     // The same with every wait and tween in real time, except the sound delays (for a paused game).
     void ShowPopupIgnoreTimeScale(const std::string& popupName);
     void ClosePopupIgnoreTimeScale(const std::string& popupName);
+    // A show or close with some members changed for this call (skipped, on an alternative step
+    // list, with another delay, resting elsewhere), in game time or, asked so, in real time.
+    void ShowPopup(const std::string& popupName, const PopupMemberChanges& changes, bool ignoreTimeScale = false);
+    void ClosePopup(const std::string& popupName, const PopupMemberChanges& changes, bool ignoreTimeScale = false);
+    // Shows the group, then closes it `closeAfter` seconds after the show started.
+    void ShowThenClosePopup(const std::string& popupName, float closeAfter, bool ignoreTimeScale = false);
     // Hides one member and puts it back where its last show found it.
     void DisablePopup(const std::string& popupName, PopupData& popupData);
 
     void Awake() override;
 
 private:
-    void Run(bool show, const std::string& popupName, bool realTime);
-    engine::Routine IShow(Ultilities::Popups& group, bool realTime);
-    engine::Routine IClose(Ultilities::Popups& group, bool realTime);
-    engine::Routine IShowSteps(std::shared_ptr<PopupData> member, bool realTime);
-    engine::Routine ICloseSteps(std::string popupName, std::shared_ptr<PopupData> member, bool realTime);
+    // What one member runs in one call: its steps, the delay before them and, for a show, where it
+    // comes to rest when the call moves it.
+    struct MemberRun {
+        std::shared_ptr<PopupData> member;
+        const EffectData* steps = nullptr;
+        float delay = 0;
+        std::optional<engine::Vector3> restAt;
+    };
+    MemberRun RunOf(const Ultilities::Popups& group, int index, bool show, const PopupMemberChanges& changes) const;
+
+    Ultilities::Popups* Find(const std::string& popupName);
+    void Run(bool show, const std::string& popupName, bool realTime, const PopupMemberChanges& changes = {});
+    engine::Routine IShow(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
+    engine::Routine IClose(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
+    engine::Routine IShowThenClose(Ultilities::Popups& group, float closeAfter, bool realTime);
+    engine::Routine IShowSteps(MemberRun run, bool realTime);
+    engine::Routine ICloseSteps(std::string popupName, MemberRun run, bool realTime);
     engine::Routine ISound(std::shared_ptr<PopupData> member, bool end, float delay);
 };
 

@@ -73,6 +73,9 @@ struct PopupMultiScene {
     QUAV_POPUP_NAME(PLayTImePop)
 };
 
+// The loading canvas: it has no popup groups.
+struct PopupLoading {};
+
 }  // namespace QuavGame::Ultilities
 
 #undef QUAV_POPUP_NAME

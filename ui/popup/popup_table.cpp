@@ -154,13 +154,31 @@ Settings ReadStep(const engine::DataTable& table, const Json& node, const std::s
     return step;
 }
 
-EffectData ReadSteps(const engine::DataTable& table, const Json& node, const char* key, const std::string& entry) {
+// The steps of a list whose place in the table is `at`.
+EffectData StepList(const engine::DataTable& table, const Json& list, const std::string& at) {
     EffectData steps;
-    if (!node.contains(key)) return steps;
-    const Json& list = F::Array(table, node, key, entry);
     for (size_t i = 0; i < list.size(); ++i)
-        steps.Effect.push_back(ReadStep(table, list[i], entry + "." + key + "[" + std::to_string(i) + "]"));
+        steps.Effect.push_back(ReadStep(table, list[i], at + "[" + std::to_string(i) + "]"));
     return steps;
+}
+
+EffectData ReadSteps(const engine::DataTable& table, const Json& node, const char* key, const std::string& entry) {
+    if (!node.contains(key)) return {};
+    return StepList(table, F::Array(table, node, key, entry), entry + "." + key);
+}
+
+// A list of alternative step lists: [[step, ...], ...].
+std::vector<EffectData> ReadAlternatives(const engine::DataTable& table, const Json& node, const char* key,
+                                         const std::string& entry) {
+    std::vector<EffectData> alternatives;
+    if (!node.contains(key)) return alternatives;
+    const Json& lists = F::Array(table, node, key, entry);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        const std::string at = entry + "." + key + "[" + std::to_string(i) + "]";
+        if (!lists[i].is_array()) throw table.Error(at, "must be a list of steps");
+        alternatives.push_back(StepList(table, lists[i], at));
+    }
+    return alternatives;
 }
 
 SoundName Sound(const engine::DataTable& table, const Json& node, const char* key, const std::string& entry) {
@@ -189,6 +207,8 @@ PopupTable::Member ReadMember(const engine::DataTable& table, const Json& node, 
     v.closeDelay = F::NonNegativeNumber(table, node, "closeDelay", entry);
     v.startEffect = ReadSteps(table, node, "startEffect", entry);
     v.endEffect = ReadSteps(table, node, "endEffect", entry);
+    v.multpleStartEffect = ReadAlternatives(table, node, "multpleStartEffect", entry);
+    v.multpleEndEffect = ReadAlternatives(table, node, "multpleEndEffect", entry);
     return member;
 }
 

@@ -14,7 +14,8 @@
 // A step names its kind in "type" and sets that kind's fields: the timing fields "time", "activate",
 // "delay", "ease" (the ease's number), "loop" and "loops", and the kind's own ("moveType", "moveTo";
 // "rotateTo"; "from", "scaleTo"; "shakePosition", ...; "punchPostion", ...; "fadeTo"). A field the
-// kind does not have is an error.
+// kind does not have is an error. "multpleStartEffect" and "multpleEndEffect" hold a member's
+// alternative step lists, each a list of steps like "startEffect".
 #include <filesystem>
 #include <string>
 #include <vector>

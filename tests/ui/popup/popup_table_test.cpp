@@ -90,6 +90,9 @@ TEST_F(PopupTableTest, ABrokenEntryNamesTheFileTheEntryAndTheRule) {
         {R"("startEffect": [{"type": "Scale", "scaleTo": [1]}])", member + ".startEffect[0].scaleTo",
          "must be a list of 2 numbers"},
         {R"("showDelay": -0.5)", member + ".showDelay", "must not be negative"},
+        {R"("multpleStartEffect": [{"type": "Fade"}])", member + ".multpleStartEffect[0]", "must be a list of steps"},
+        {R"("multpleEndEffect": [[], [{"type": "Fade", "moveTo": [0, 0]}]])", member + ".multpleEndEffect[1][0].moveTo",
+         "is not a field of a Fade step"},
     };
     for (const Case& c : cases) {
         try {
@@ -103,6 +106,19 @@ TEST_F(PopupTableTest, ABrokenEntryNamesTheFileTheEntryAndTheRule) {
     }
     EXPECT_THROW(Parse(R"({"groups": [{"popupName": "Panel", "popups": [{"spawnPoint": "Spawn"}]}]})"),
                  engine::TableError);
+}
+
+TEST_F(PopupTableTest, AMembersAlternativeStepListsAreReadInOrder) {
+    const Q::PopupTable table = Parse(OneMember(R"(
+        "multpleStartEffect": [[{"type": "Fade", "fadeTo": 1, "time": 0.2}], [{"type": "Nothing"}, {"type": "Rotate"}]],
+        "multpleEndEffect": [[]])"));
+    const Q::PopupDataValues& values = table.groups()[0].popups[0].values;
+    ASSERT_EQ(values.multpleStartEffect.size(), 2u);
+    EXPECT_FLOAT_EQ(values.multpleStartEffect[0].Effect[0].timeFade, 0.2f);
+    ASSERT_EQ(values.multpleStartEffect[1].Effect.size(), 2u);
+    EXPECT_EQ(values.multpleStartEffect[1].Effect[1].type, Q::EFFECT::Rotate);
+    ASSERT_EQ(values.multpleEndEffect.size(), 1u);
+    EXPECT_TRUE(values.multpleEndEffect[0].Effect.empty());
 }
 
 TEST_F(PopupTableTest, AGroupNameUsedTwiceIsLoggedAndSkippedAndTheRestLoads) {
