@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
@@ -77,6 +78,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::ClaimTutorial, nullptr},
         {Q::ButtonName::SkipIntroClimb, nullptr},
     });
+    AddCommands(manager, Q::FROM::Game, SharedCanvasCommands());
 }
 
 }  // namespace
@@ -133,6 +135,7 @@ void BuildGameHud(GameObject& canvas) {
     CommandButton("Restart", Q::ButtonName::Restart, commands, kTopRight, {-260, -100});
     CommandButton("Reposition", Q::ButtonName::RepostionVehicle, commands, kTopRight, {-420, -100});
     CommandButton("Restuck", Q::ButtonName::RestuckVehicle, commands, kTopRight, {-580, -100});
+    CommandButton("Setting", Q::ButtonName::ToSetting, commands, kTopRight, {-100, -260});
     buttons.SetActive(false);
 
     // Free roam and climb: the distance driven.

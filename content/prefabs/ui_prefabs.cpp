@@ -3,6 +3,7 @@
 // The root itself sits under a persistent object of the "Loading" scene.
 #include "content/prefabs/game_hud.h"
 #include "content/prefabs/prefabs.h"
+#include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
 #include "content/tables.h"
 #include "foundation/core/enum_names.h"
@@ -84,8 +85,8 @@ engine::RectTransform& Panel(const std::string& name, Transform& parent, Vector2
 // The shared canvas: the reference rectangles sit under the safe-area element, one at its top edge
 // and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money
 // target; the panels its popup groups show (settings, garage button, rate prompt, play-time reward
-// and its pop, interstitial-loading notice).
-GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent) {
+// and its pop, interstitial-loading notice) with their controls; the screen fitting.
+GameObject* BuildMultiSceneCanvas(const Tables& tables, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent);
     auto* canvas = object->GetComponent<Q::CanvasMultiScene>();
     Transform& safe = Stretched("SafeArea", object->transform()).transform();
@@ -97,13 +98,14 @@ GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent
     canvas->nextRewardAfterText =
         Rect("NextRewardAfter", safe, {1, 1}, {-160, -60}, {280, 60}).gameObject().AddComponent<engine::Text>();
     canvas->targetMoney = &Rect("TargetMoney", safe, {0, 1}, {160, -60}, {60, 60});
-    Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS");
-    Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE");
-    Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US");
+    BuildSettingControls(Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS"));
+    BuildGarageButton(Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE"));
+    BuildRateControls(Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US"));
     Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD");
     Panel("PlaytimeRewardPop", safe, {1, 1}, {-160, -140}, {280, 100}, "REWARD READY");
     Panel("InterAdsLoading", safe, {0.5f, 0.5f}, {0, 0}, {700, 200}, "LOADING AD...");
-    ApplyPopups(*object, popups);
+    FitToScreen(*object, safe, tables.screenRatios);
+    ApplyPopups(*object, tables.multiScenePopups);
     return object;
 }
 
@@ -111,9 +113,11 @@ GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent
 GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
     GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Home, parent);
     Transform& root = Stretched("SafeArea", object->transform()).transform();
-    AddCommands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>(), Q::FROM::Home,
-                {{Q::ButtonName::ToGame, [] { Q::GameManager::Instance()->ToGame(true); }}});
+    auto* buttons = GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>();
+    AddCommands(*buttons, Q::FROM::Home, {{Q::ButtonName::ToGame, [] { Q::GameManager::Instance()->ToGame(true); }}});
+    AddCommands(*buttons, Q::FROM::Home, SharedCanvasCommands());
     CommandButton("Drive", Q::ButtonName::ToGame, root, {1, 0}, {-250, 150}, {360, 140});
+    CommandButton("Setting", Q::ButtonName::ToSetting, root, {1, 1}, {-100, -100});
     ApplyPopups(*object, popups);
     return object;
 }
@@ -204,7 +208,7 @@ void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
         return BuildGameCanvas(tables->gamePopups, parent);
     });
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), [tables](Transform* parent) {
-        return BuildMultiSceneCanvas(tables->multiScenePopups, parent);
+        return BuildMultiSceneCanvas(*tables, parent);
     });
     engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
     engine::Prefabs::Register(kDiamondBurstPrefab,

@@ -2,8 +2,6 @@
 // it, once the press pulse is over, takes the player to free roam.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "platform/core/input.h"
 #include "platform/core/log.h"
 #include "platform/ui/button.h"
@@ -22,10 +20,12 @@ TEST_F(HomeCanvasTest, DriveHasTheFlowsCommandAndTakesThePlayerToFreeRoam) {
     ASSERT_TRUE(engine::ScreenPointOf("Drive")) << "the drive button on the home screen";
     auto* home = dynamic_cast<engine::Component*>(Q::GUIManagerInstance()->canvasHome());
     ASSERT_TRUE(home);
-    const std::vector<Q::ButtonEvents*> buttons = home->GetComponentsInChildren<Q::ButtonEvents>(true);
-    ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0]->buttonName, Q::ButtonName::ToGame);
-    EXPECT_EQ(buttons[0]->button->onClick.count(), 1u);
+    bool drive = false;
+    for (Q::ButtonEvents* button : home->GetComponentsInChildren<Q::ButtonEvents>(true)) {
+        EXPECT_EQ(button->button->onClick.count(), 1u) << button->gameObject().name() << " has its command";
+        drive |= button->gameObject().name() == "Drive" && button->buttonName == Q::ButtonName::ToGame;
+    }
+    EXPECT_TRUE(drive);
 
     ASSERT_TRUE(DriveOff());
     EXPECT_EQ(ActiveScene(), "Dock");
