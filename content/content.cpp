@@ -19,6 +19,8 @@ void Register() {
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
+    engine::PhysicsLayers::Get().SetName(kVehicleLayer, "Vehicle");
+    engine::PhysicsLayers::Get().SetName(kDetachPartLayer, "DetachPart");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);

@@ -7,6 +7,8 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
+inline constexpr int kVehicleLayer = 9;
+inline constexpr int kDetachPartLayer = 10;
 
 void Register();
 

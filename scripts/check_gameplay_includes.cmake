@@ -5,10 +5,10 @@
 set(levels
     "types"                   # shared enums and value types
     "links"                   # interfaces the later folders and layers implement
-    "camera;damage;effects"   # car camera settings, damaged-mesh files, effects
+    "camera;damage;effects;rig"  # car camera settings, damaged-mesh files, effects, driver and ragdoll
     "spawn"                   # object pools
     "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
-    "vehicle")                # the player car's components
+    "vehicle;props")          # the player car's components, car displays and small props
 
 set(rank 0)
 foreach(level IN LISTS levels)

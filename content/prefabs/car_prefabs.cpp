@@ -1,13 +1,16 @@
 // One prefab per car of the catalogue, registered under the car's asset label: the vehicle package's
-// car on four wheels, the procedural body shell (the first child, which carries the renderer), the
-// camera settings and the stunt detector with its flip templates and marker objects.
+// car on four wheels on the vehicles' layer, the procedural body shell (the first child, which carries
+// the renderer), the camera settings, the stunt detector with its flip templates and marker objects,
+// the driver and the brake lights.
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "content/prefabs/car_fittings.h"
 #include "content/prefabs/car_meshes.h"
+#include "content/content.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
@@ -74,12 +77,6 @@ std::vector<Q::Stunt> FlipTemplates() {
     return stunts;
 }
 
-engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const Vector3& localPosition) {
-    engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
-    child->transform().SetLocalPosition(localPosition);
-    return child;
-}
-
 void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh) {
     object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     object.AddComponent<engine::MeshRenderer>();
@@ -117,6 +114,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     chassis.trackWidth = spec.trackWidth;
     chassis.wheelRadius = spec.wheelRadius;
     engine::GameObject* root = engine::vehicle::BuildBoxCar(chassis, parent);
+    root->SetLayer(kVehicleLayer);
     const CarMeshes& meshes = MeshesOf(spec);
 
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});
@@ -151,6 +149,8 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     const float rear = -spec.wheelBase / 2, side = spec.trackWidth / 2;
     stunts->driftsSmokePar = {Effect(*root, "DriftSmokeLeft", {-side, 0.1f, rear}, false),
                               Effect(*root, "DriftSmokeRight", {side, 0.1f, rear}, false)};
+    AddDriver(*root, spec.bodySize, kBodyClearance);
+    AddTailLights(*root, spec.bodySize, kBodyClearance);
     return root;
 }
 

@@ -6,6 +6,7 @@
 #include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
+#include "gameplay/props/speed_info.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
@@ -90,7 +91,7 @@ void BuildGameHud(GameObject& canvas) {
     Transform& root = Stretched("SafeArea", canvas.transform()).transform();
     Commands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>());
 
-    // Always on screen: money, nitro, distance.
+    // Always on screen: money, nitro, distance, speed.
     GameObject& topLeft = Stretched("TopLeft", root);
     hud->topLeftGroup.emplace_back(topLeft.AddComponent<engine::CanvasGroup>());
     engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
@@ -113,6 +114,11 @@ void BuildGameHud(GameObject& canvas) {
     hud->stuntText = Label("StuntText", stunts.transform(), kCentre, {0, 50});
     hud->distanceText = Label("StuntDistance", stunts.transform(), kCentre, {0, 0});
     hud->moneyStuntText = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    GameObject& speed = Element("SpeedInfo", root, {0.5f, 0}, {0, 120}, {360, 160});
+    auto* speedInfo = speed.AddComponent<Q::SpeedInfo>();
+    speedInfo->fillRpm = Element("FillRpm", speed.transform(), kCentre, {0, 50}, {340, 24}).AddComponent<engine::Image>();
+    speedInfo->textSpeed = Label("TextSpeed", speed.transform(), kCentre, {0, 0});
+    speedInfo->textGear = Label("TextGear", speed.transform(), kCentre, {0, -50});
     GameObject& panel = Stretched("Panel", root);
     hud->panel = &panel;
 

@@ -1,6 +1,6 @@
 // "Dock" (build index 2), the free-roam world: a long road on the layer "Road" with a jump ramp, money
 // pickups, a camera zone and the out-of-bounds volume below it all; the spawn point, the free-roam
-// controller with its camera rig, the effect manager and a main camera.
+// controller with its camera rig, the effect manager, a main camera and the props by the road.
 #include <cmath>
 
 #include "content/content.h"
@@ -61,6 +61,7 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
         auto* effects = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
         tables->effects.ApplyTo(*effects);
         VehicleCatalogue(*tables);
+        DockProps();  // after the catalogue: the display car looks its colour up there
     });
 }
 

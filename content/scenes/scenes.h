@@ -18,6 +18,9 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables);
 void RegisterHomeScene(std::shared_ptr<const Tables> tables);
 void RegisterDockScene(std::shared_ptr<const Tables> tables);
 
+// The free-roam road's small props.
+void DockProps();
+
 // Shared pieces.
 engine::GameObject* MainCamera(float fieldOfView);
 engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre, const engine::Vector3& size,
