@@ -123,24 +123,20 @@ protected:
     }
 };
 
-TEST_F(TouchBoardTest, ATouchTurnsTheBoardGreenWhenItsRayMeetsAnObjectOfItsNameUntilTheTouchEnds) {
-    engine::LogCapture log;
-    Q::ColliderDetector& board = Board("Sign", "Sign");
-    Frames(1, kStep);
-    Press(engine::PointerPhase::Began);
-    EXPECT_TRUE(log.Contains("RaycastHit3D:Sign"));
-    EXPECT_EQ(board.textMesh->color, engine::Color(0, 1, 0, 1));
-    Press(engine::PointerPhase::Ended);
-    EXPECT_EQ(board.textMesh->color, engine::Color(0.2f, 0.2f, 0.2f, 1)) << "its own colour back";
-}
-
-TEST_F(TouchBoardTest, AnotherObjectOnTheRayIsOnlyLogged) {
-    engine::LogCapture log;
-    Q::ColliderDetector& board = Board("Sign", "Wall");
-    Frames(1, kStep);
-    Press(engine::PointerPhase::Began);
-    EXPECT_TRUE(log.Contains("RaycastHit3D:Wall"));
-    EXPECT_EQ(board.textMesh->color, engine::Color(0.2f, 0.2f, 0.2f, 1));
+TEST_F(TouchBoardTest, ATouchTurnsTheBoardGreenOnlyWhenItsRayMeetsAnObjectOfItsNameUntilTheTouchEnds) {
+    const engine::Color own{0.2f, 0.2f, 0.2f, 1};
+    for (const auto& [target, touched] : {std::pair{"Sign", engine::Color(0, 1, 0, 1)}, std::pair{"Wall", own}}) {
+        engine::LogCapture log;
+        Q::ColliderDetector& board = Board("Sign", target);
+        Frames(1, kStep);
+        Press(engine::PointerPhase::Began);
+        EXPECT_TRUE(log.Contains(std::string("RaycastHit3D:") + target));
+        EXPECT_EQ(board.textMesh->color, touched) << target;
+        Press(engine::PointerPhase::Ended);
+        EXPECT_EQ(board.textMesh->color, own) << "its own colour back";
+        engine::DestroyImmediate(&board.gameObject());
+        engine::DestroyImmediate(engine::GameObject::Find(target));
+    }
 }
 
 }  // namespace
