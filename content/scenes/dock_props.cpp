@@ -96,8 +96,8 @@ void DockProps() {
     Ragdoll("Ragdoll1", {-17, 0, 140});
     for (int i = 0; i < 4; ++i) Cone("Cone" + std::to_string(i), {-17, 0.32f, 60.0f + 3.0f * static_cast<float>(i)});
 
-    // A display copy of a player car, named after its asset label.
-    GameObject& display = Place("2018_Bmw_M5_Vehicle", nullptr, {26, 0, 20});
+    // A display copy of a player car, named as a copy of its car.
+    GameObject& display = Place("2018_Bmw_M5_Vehicle(Clone)", nullptr, {26, 0, 20});
     display.AddComponent<Q::ChangeColorFakeVehicle>()->bodyMats = {Shell(display, "Body", {1.9f, 0.8f, 4.9f})};
 
     GameObject& parked = Place("ParkedCar", nullptr, {26, 0, 80});
