@@ -11,13 +11,15 @@
 #include "platform/core/scene.h"
 #include "platform/render/post_processing.h"
 #include "ui/quality/quality_manager.h"
+#include "ui/quality/texture_quality_scaler.h"
 
 namespace content {
 
 namespace {
 
 // The quality manager survives scene loads: it keeps the post-processing of both scenes in step with
-// the tier. The home profile has bloom; the game profile has bloom and the nitro colour fringe.
+// the tier. The home profile has bloom; the game profile has bloom and the nitro colour fringe. Beside
+// it, the texture scaler lowers texture resolution whenever the device asks for lighter work.
 void QualityService(const Tables& tables) {
     engine::GameObject* object = engine::GameObject::Create("QualityManager");
     engine::DontDestroyOnLoad(object);
@@ -30,6 +32,7 @@ void QualityService(const Tables& tables) {
     quality->volumeGame->name = "Game";
     quality->volumeGame->Add<engine::Bloom>();
     quality->volumeGame->Add<engine::ChromaticAberration>()->active = false;
+    object->AddComponent<QuavGame::Ultilities::TextureQualityScaler>();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The stored quality tier is applied as the game starts, before any settings panel opens, and the
-// quality manager stays across scene loads for the nitro effect.
+// quality manager stays across scene loads for the nitro effect, with the texture scaler beside it.
 #include <gtest/gtest.h>
 
 #include "foundation/settings/game_datas.h"
 #include "gameplay/links/quality_manager_link.h"
 #include "platform/core/application.h"
+#include "platform/render/adaptive_performance.h"
 #include "platform/render/post_processing.h"
+#include "platform/render/quality_settings.h"
 #include "platform/render/render_pipeline.h"
 #include "tests/content/support/content_world.h"
 
@@ -28,6 +30,17 @@ TEST_F(QualityAtStartTest, TheStoredTierIsAppliedWhenTheFirstSceneLoads) {
     ASSERT_NE(quality->NitroVolume(), nullptr);
     EXPECT_FALSE(quality->NitroVolume()->active);
     EXPECT_EQ(Q::GameDatas::QualitySettingIndex(), 3);
+}
+
+TEST_F(QualityAtStartTest, TexturesFollowTheDevicesAdaptiveLevelInEveryScene) {
+    ASSERT_TRUE(Boot());
+    engine::AdaptivePerformance::SetLevel(2);
+    EXPECT_EQ(engine::QualitySettings::globalTextureMipmapLimit(), 2);
+    ASSERT_TRUE(DriveOff());
+    engine::AdaptivePerformance::SetLevel(4);
+    EXPECT_EQ(engine::QualitySettings::globalTextureMipmapLimit(), 4) << "the scaler stays across scene loads";
+    engine::AdaptivePerformance::SetLevel(0);
+    EXPECT_EQ(engine::QualitySettings::globalTextureMipmapLimit(), 0);
 }
 
 }  // namespace
