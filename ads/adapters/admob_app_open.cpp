@@ -1,6 +1,7 @@
 #include "ads/adapters/admob_app_open.h"
 
 #include "ads/adapters/admob_test_ids.h"
+#include "ads/core/ads_consent.h"
 #include "ads/core/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/text.h"
@@ -85,6 +86,10 @@ engine::Routine AdmobAppOpen::DOLoadAd() {
     }
     if (_status == AdEvent::LoadRequest) {
         AdsManager::Log(TAG + "Load: is loading --> return");
+        co_return;
+    }
+    if (!AdsConsent::CanRequestAds()) {
+        AdsManager::LogWarning(TAG + "CanRequestAds: FALSE --> return");
         co_return;
     }
     if (OpenAd) {

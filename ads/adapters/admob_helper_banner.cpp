@@ -8,6 +8,7 @@
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/admob_test_ids.h"
+#include "ads/core/ads_consent.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/log.h"
@@ -111,6 +112,10 @@ void AdmobHelper::BannerLoad() {
                     " Settings.useAdmobTestAdUnitId: " + engine::text::Bool(settings->useAdmobTestAdUnitId));
     if (id.empty()) {
         AdsManager::LogWarning(TAG() + "BannerAd UnitId NULL or Empty --> return");
+        return;
+    }
+    if (!AdsConsent::CanRequestAds()) {
+        AdsManager::LogWarning(TAG() + "CanRequestAds: FALSE --> return");
         return;
     }
     const bool top = settings->bannerPosition == BannerPos::TopCenter;

@@ -65,6 +65,11 @@ void AdmobHelper::Load(const KindLoad& k, std::vector<std::string>& list, int& i
             AdsManager::LogWarning(k.emptyWarning);
             return;
         }
+        // No ad request leaves the game before consent allows it.
+        if (!AdsConsent::CanRequestAds()) {
+            AdsManager::LogWarning(helper.TAG() + "CanRequestAds: FALSE --> return");
+            return;
+        }
         if (k.holds()) {
             if (k.ready()) {
                 k.onReady();

@@ -122,7 +122,7 @@ AdParams AdsManager::ParamsBase(AdType adType, std::string_view placementName, s
                                 AdMediation mediation, std::string_view adUnitId) {
     try {
         const auto user = UserData();
-        // The unit id is a setting: the parameter carries it masked.
+        // A unit id is a setting: the parameter carries it masked ("none" names no unit).
         return AdParams{{"internet", InternetStatus()},
                         {"in_session", engine::text::Int(core.TotalSuccess)},
                         {"session", engine::text::Int(user->session())},
@@ -132,7 +132,9 @@ AdParams AdsManager::ParamsBase(AdType adType, std::string_view placementName, s
                         {"ad_platform", EnumName(mediation)},
                         {"placement", LowerOr(placementName, "default")},
                         {"item", LowerOr(itemName, "default")},
-                        {"id", adUnitId.empty() ? std::string("empty") : Lower(engine::sdk::MaskedId(adUnitId))},
+                        {"id", adUnitId.empty()    ? std::string("empty")
+                               : adUnitId == "none" ? std::string("none")
+                                                    : Lower(engine::sdk::MaskedId(adUnitId))},
                         {"type", EnumName(adType)}};
     } catch (const std::exception& e) {
         LogException(std::string("[AdsManager] ParamsBase Exception: ") + e.what());
