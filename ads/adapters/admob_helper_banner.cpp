@@ -173,9 +173,11 @@ void AdmobHelper::OnBannerAdLoadFailed(const admob::LoadAdError& error) {
 void AdmobHelper::BannerShow() {
     AdsManager::Log(TAG() + "BannerShow " + engine::sdk::MaskedId(bannerAdUnitId) + " bannerPosition: " + PositionText());
     if (!bannerView) return BannerInit();
-    SetStatusBanner(AdEvent::ShowRequest);
+    // A banner still loading (or never filled) is wanted on screen but not reported shown.
+    const bool loaded = bannerView->isLoaded();
+    if (loaded) SetStatusBanner(AdEvent::ShowRequest);
     bannerView->Show();
-    SetStatusBanner(AdEvent::Show);
+    if (loaded) SetStatusBanner(AdEvent::Show);
 }
 
 void AdmobHelper::BannerHide() {
