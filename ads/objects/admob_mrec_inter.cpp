@@ -80,6 +80,7 @@ void AdmobMrecInter::ShowAdAndCountdownToClose() {
                                                     : "Thanks for watching");
                           })
         .SetId(id)
+        .SetEase(engine::Ease::Linear)
         .SetTarget(*this)
         .SetUpdate(true)
         .OnComplete(*this, [this] {
