@@ -13,6 +13,7 @@
 #include "app/content_folder.h"
 #include "app/host.h"
 #include "app/script_runner.h"
+#include "app/session_ads.h"
 #include "app/session_log.h"
 #include "app/session_script.h"
 #include "app/session_ui.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
             app::InstallSessionUi();
             app::CarWatcher::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));
+            const engine::Subscription ads = app::FollowAds();
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);
             app::SessionLog::Line(StoredSummary());

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/session_ads.h"
 #include "app/session_log.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
@@ -57,6 +58,8 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Press: co_await Press(step, static_cast<float>(step.seconds)); break;
             case ScriptStep::Kind::Hold: co_await Hold(step); break;
             case ScriptStep::Kind::Screen: WriteScreen(step); break;
+            case ScriptStep::Kind::Background: co_await Background(step); break;
+            case ScriptStep::Kind::Moment: PlayAdMoment(step.element); break;
             case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
         }
     }
@@ -74,6 +77,14 @@ engine::Routine ScriptRunner::Press(const ScriptStep& step, float seconds) {
         co_await engine::NextFrame{};
     }
     engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Ended, *point);
+}
+
+engine::Routine ScriptRunner::Background(const ScriptStep& step) {
+    SessionLog::Line("app in the background");
+    engine::Engine::Get().SetPaused(true);
+    co_await engine::RealSeconds(static_cast<float>(step.seconds));
+    engine::Engine::Get().SetPaused(false);
+    SessionLog::Line("app back in front");
 }
 
 engine::Routine ScriptRunner::Hold(const ScriptStep& step) {

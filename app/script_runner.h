@@ -20,6 +20,8 @@ private:
     engine::Routine Play();
     engine::Routine Hold(const ScriptStep& step);
     engine::Routine Press(const ScriptStep& step, float seconds);
+    // The app leaves for the background for the step's time and comes back.
+    engine::Routine Background(const ScriptStep& step);
 
     std::vector<ScriptStep> steps_;
 };

@@ -1,5 +1,7 @@
 #include "app/session_script.h"
 
+#include "app/session_ads.h"
+
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -61,7 +63,7 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "quit"};
+    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "background", "moment", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
@@ -71,7 +73,8 @@ ScriptStep Step(const json& value) {
             throw StepError{"has an unknown member \"" + key + "\""};
         }
     }
-    if (kind.empty()) throw StepError{"says nothing to do (wait, tap, press, hold, screen or quit)"};
+    if (kind.empty())
+        throw StepError{"says nothing to do (wait, tap, press, hold, screen, background, moment or quit)"};
     const bool timed = kind == "press" || kind == "hold";
     if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press and hold steps"};
 
@@ -98,6 +101,14 @@ ScriptStep Step(const json& value) {
     } else if (kind == "screen") {
         step.kind = ScriptStep::Kind::Screen;
         if (member != true) throw StepError{"\"screen\" must be true"};
+    } else if (kind == "background") {
+        step.kind = ScriptStep::Kind::Background;
+        step.seconds = Seconds(value, "background");
+    } else if (kind == "moment") {
+        step.kind = ScriptStep::Kind::Moment;
+        if (!member.is_string() || !IsAdMoment(member.get<std::string>()))
+            throw StepError{"\"moment\" must name one of " + AdMomentNames()};
+        step.element = member.get<std::string>();
     } else {
         step.kind = ScriptStep::Kind::Quit;
         if (member != true) throw StepError{"\"quit\" must be true"};

@@ -7,6 +7,9 @@
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
 //   {"screen": true}                             write the visible UI to the session log
+//   {"background": 2}                            the app goes to the background for 2 s of real time and back
+//   {"moment": "level_end"}                      a moment of the game that asks for ads, played by the
+//                                                executable until its caller lands (see session_ads.h)
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
 #include <optional>
@@ -20,11 +23,11 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Screen, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Screen, Background, Moment, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
-    double seconds = 0;    // wait, press and hold
-    std::string element;   // tap and press by name
+    double seconds = 0;    // wait, press, hold and background
+    std::string element;   // tap and press by name; the moment's name
     std::optional<engine::Vector2> point;  // tap and press at a screen point
     engine::vehicle::DriverInputs inputs;  // hold
     std::string note;

@@ -16,6 +16,7 @@ void Register() {
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
     RegisterCameraRig();
+    RegisterAdsPrefabs(*tables);
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");

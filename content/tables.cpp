@@ -1,5 +1,7 @@
 #include "content/tables.h"
 
+#include "ads/settings/ads_settings_table.h"
+
 namespace content {
 
 std::shared_ptr<const Tables> Tables::Load(const std::filesystem::path& folder) {
@@ -13,6 +15,7 @@ std::shared_ptr<const Tables> Tables::Load(const std::filesystem::path& folder) 
     tables->homePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_home.json");
     tables->gamePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_game.json");
     tables->multiScenePopups = QuavGame::Ultilities::PopupTable::Load(folder / "popups_multi_scene.json");
+    tables->ads = Base::Ads::LoadAdsSettings(folder / "ads.json");
     return tables;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "ads/settings/ads_settings.h"
 #include "foundation/data/data_manager_table.h"
 #include "foundation/sound/sound_table.h"
 #include "foundation/vehicles/vehicle_tables.h"
@@ -24,6 +25,7 @@ struct Tables {
     QuavGame::Ultilities::PopupTable homePopups;
     QuavGame::Ultilities::PopupTable gamePopups;
     QuavGame::Ultilities::PopupTable multiScenePopups;
+    std::shared_ptr<Base::Ads::AdsSettings> ads;
 
     // Throws engine::TableError naming the file, the entry and the rule.
     static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);

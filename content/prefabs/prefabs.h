@@ -35,5 +35,8 @@ void CheckCanvasPopupTables();
 // Throws engine::TableError, before registering any, when the effects table names a template that is
 // not made here.
 void RegisterEffectPrefabs(const EffectSettings& effects);
+// The ads settings under "AdsSettingsAsset" and the "AdsManager" object with its network adapters,
+// app-open and medium-rectangle objects and overlay.
+void RegisterAdsPrefabs(const Tables& tables);
 
 }  // namespace content

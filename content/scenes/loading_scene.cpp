@@ -1,4 +1,6 @@
 // "Loading" (build index 0): the managers that survive scene loads and the start-up sequence.
+#include "ads/core/ads_boot.h"
+#include "ads/core/ads_manager.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "foundation/analytics/firebase_manager.h"
@@ -54,6 +56,8 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         QualityService(*tables);
         VehicleCatalogue(*tables);
         engine::GameObject::Create("StartupSequence")->AddComponent<QuavGame::Ultilities::StartupSequence>();
+        engine::Instantiate(engine::Prefab(std::string(Base::Ads::AdsManager::kResourceName)));
+        engine::GameObject::Create("AdsBoot")->AddComponent<Base::Ads::AdsBoot>();
     });
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdk/admob_network.h"
 
+#include "platform/sdk/masked_id.h"
+
 namespace engine::sdk::admob {
 
 std::string_view AdFormatName(AdFormat format) {
@@ -26,6 +28,7 @@ std::optional<LoadAdError> Network::DecideLoad(std::string_view unit_id, const A
         switch (unit.fill) {
             case FillMode::Always: filled = true; break;
             case FillMode::Never: filled = false; break;
+            case FillMode::Alternate: filled = state.next++ % 2 == 0; break;
             case FillMode::Probability:
                 // One draw per load, from the unit's own seeded sequence, so a run can be replayed.
                 filled = unit.probability >= 1.0 || state.random.Range(0.0f, 1.0f) < unit.probability;
@@ -38,6 +41,12 @@ std::optional<LoadAdError> Network::DecideLoad(std::string_view unit_id, const A
     }
     if (filled) return std::nullopt;
     return LoadAdError(unit.no_fill_error.GetCode(), unit.no_fill_error.GetMessage());
+}
+
+void Network::Record(std::string_view call, Recorder::Json fields) {
+    if (auto unit = fields.find("unit"); unit != fields.end() && unit->is_string())
+        *unit = MaskedId(unit->get<std::string>());
+    runtime_.Record(Channel::Ads, call, std::move(fields));
 }
 
 ResponseInfo Network::NextResponse() {

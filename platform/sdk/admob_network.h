@@ -40,9 +40,8 @@ public:
     // A response for a filled load.
     ResponseInfo NextResponse();
 
-    void Record(std::string_view call, Recorder::Json fields) {
-        runtime_.Record(Channel::Ads, call, std::move(fields));
-    }
+    // The unit id of a record is written masked.
+    void Record(std::string_view call, Recorder::Json fields);
 
     // Raises something on `target` after `seconds`, on the event thread: `settle` (main thread, may
     // be empty) changes the ad's state and may cancel; `raise` then runs. Nothing happens once the

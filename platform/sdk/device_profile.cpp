@@ -154,6 +154,7 @@ const Names<NetworkReachability> kNetworks = {{"local", NetworkReachability::Rea
                                               {"none", NetworkReachability::NotReachable}};
 const Names<FillMode> kFills = {{"always", FillMode::Always},
                                 {"never", FillMode::Never},
+                                {"alternate", FillMode::Alternate},
                                 {"probability", FillMode::Probability},
                                 {"sequence", FillMode::Sequence}};
 const Names<ShowOutcome> kShows = {

@@ -58,8 +58,10 @@ struct NativeAssetsProfile {
     std::vector<TextureSize> images = {TextureSize{1200, 628}};
 };
 
-// Whether a load is filled: always, never, with a seeded probability, or by a repeating sequence.
-enum class FillMode { Always, Never, Probability, Sequence };
+// Whether a load is filled: always, never, every other load (the first filled), with a seeded
+// probability, or by a repeating sequence. A load slower than the game's time-out is scripted with
+// its latency; an unreachable network fails every load.
+enum class FillMode { Always, Never, Alternate, Probability, Sequence };
 // How the simulated player ends a full-screen ad: watches it to its end (and earns the reward),
 // closes it early, or the ad fails to show.
 enum class ShowOutcome { Complete, Skip, Fail };

@@ -111,6 +111,7 @@ TEST_F(AdMob, FillFollowsTheProfilePerUnit) {
         {"unit": "always", "fill": "always"},
         {"unit": "never", "fill": "never", "error": {"code": 3, "message": "No ad to show."}},
         {"unit": "seq", "fill": "sequence", "sequence": [true, false, false]},
+        {"unit": "alt", "fill": "alternate"},
         {"unit": "odds-a", "fill": "probability", "probability": 0.5, "seed": 7},
         {"unit": "odds-b", "fill": "probability", "probability": 0.5, "seed": 7}]}})");
     auto pattern = [&](const std::string& unit, int loads) {
@@ -121,6 +122,7 @@ TEST_F(AdMob, FillFollowsTheProfilePerUnit) {
     EXPECT_EQ(pattern("always", 3), "FFF");
     EXPECT_EQ(pattern("never", 3), "---");
     EXPECT_EQ(pattern("seq", 6), "F--F--");
+    EXPECT_EQ(pattern("alt", 5), "F-F-F");
     const std::string odds = pattern("odds-a", 24);
     EXPECT_EQ(pattern("odds-b", 24), odds);  // the same seed replays the same draws
     EXPECT_NE(odds.find('F'), std::string::npos);
@@ -278,9 +280,9 @@ TEST_F(AdMob, WhatTheGameSendsIsRecorded) {
     const auto loads = Records(Channel::Ads, "Load");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0]["format"], "interstitial");
-    EXPECT_EQ(loads[0]["unit"], "ca-app-pub-1/2");
+    EXPECT_EQ(loads[0]["unit"], "****-1/2");  // unit ids are recorded masked
     EXPECT_TRUE(loads[0].contains("time"));
-    EXPECT_EQ(Records(Channel::Ads, "Show")[0]["unit"], "ca-app-pub-1/2");
+    EXPECT_EQ(Records(Channel::Ads, "Show")[0]["unit"], "****-1/2");
     EXPECT_EQ(Records(Channel::Ads, "Destroy").size(), 1u);
     EXPECT_EQ(Records(Channel::Ads, "BannerView.Create")[0]["position"], "Bottom");
     EXPECT_EQ(Records(Channel::Ads, "BannerView.LoadAd")[0]["extras"]["collapsible"], "bottom");

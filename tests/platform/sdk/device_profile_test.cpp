@@ -60,7 +60,7 @@ TEST(DeviceProfile, ErrorsNameTheFileAndTheField) {
     };
     const Case cases[] = {
         {R"({"ads": {"units": [{"unit": "a"}, {"unit": "b"}, {"unit": "c", "fill": "sometimes"}]}})",
-         "device.json: ads.units[2].fill: expected one of always, never, probability, sequence"},
+         "device.json: ads.units[2].fill: expected one of always, never, alternate, probability, sequence"},
         {R"({"ads": {"units": [{"fill": "never"}]}})", "device.json: ads.units[0].unit: is required"},
         {R"({"ads": {"units": [{"unit": "a"}, {"unit": "a"}]}})",
          "device.json: ads.units[1].unit: duplicate unit id a"},
