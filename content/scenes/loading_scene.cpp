@@ -1,7 +1,6 @@
 // "Loading" (build index 0): the managers that survive scene loads and the start-up sequence.
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
-#include "foundation/analytics/firebase_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/state/game_state_manager.h"
 #include "gameplay/flow/game_manager.h"
@@ -10,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/post_processing.h"
+#include "services/firebase/firebase_manager.h"
 #include "ui/quality/quality_manager.h"
 
 namespace content {
