@@ -4,6 +4,7 @@
 #include "foundation/core/enum_names.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
+#include "services/attribution/att_helper.h"
 #include "services/firebase/firebase_remote.h"
 
 namespace app {
@@ -15,6 +16,7 @@ SessionServices* SessionServices::Create() {
 }
 
 engine::Routine SessionServices::DOStartServices() {
+    co_await Base::ATTHelper::DOCheckATT();
     co_await Base::FirebaseRemote::Init();
     co_await Base::FirebaseRemote::Get();
     SessionLog::Line("analytics " + Base::EnumName(Base::FirebaseManager::AnalyticStatus) + ", remote configuration " +

@@ -9,6 +9,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/post_processing.h"
+#include "services/attribution/att_helper.h"
+#include "services/consent/ump.h"
+#include "services/debug/debug_mode.h"
 #include "services/firebase/firebase_manager.h"
 #include "ui/quality/quality_manager.h"
 
@@ -32,6 +35,20 @@ void QualityService(const Tables& tables) {
     quality->volumeGame->Add<engine::ChromaticAberration>()->active = false;
 }
 
+// The services that the start-up steps reach: the analytics front, consent, attribution and the
+// debug switch, each on an object of its own that survives scene loads.
+void ServiceObjects() {
+    engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+    engine::GameObject* consent = engine::GameObject::Create("UMP");
+    engine::DontDestroyOnLoad(consent);
+    consent->AddComponent<Base::UMP>();
+    engine::GameObject* attribution = engine::GameObject::Create("ATTHelper");
+    engine::DontDestroyOnLoad(attribution);
+    attribution->AddComponent<Base::AppsFlyerHelper>();
+    attribution->AddComponent<Base::ATTHelper>();
+    engine::GameObject::Create("DebugMode")->AddComponent<Base::DebugMode>();
+}
+
 }  // namespace
 
 void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
@@ -39,7 +56,7 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         MainCamera(40);
         auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         tables->data.ApplyTo(*data);
-        engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+        ServiceObjects();
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
         // The UI root sits under an object of its own that survives scene loads (not under the flow's,
