@@ -29,8 +29,12 @@ class RemoteConfigTest : public ServicesWorld {
 protected:
     RemoteConfigTest() {
         ::DataManager::GameConfig = std::make_shared<GameConfig>();
+        auto* data = engine::GameObject::Create("DataManager")->AddComponent<::DataManager>();
+        data->bundleVersion = kAppBundle;
+        data->loadOnStart = false;
         MakeFrontObject();
     }
+    static constexpr int kAppBundle = 120;
 
     GameConfig& config() { return *::DataManager::GameConfig; }
 
@@ -119,8 +123,14 @@ TEST_F(RemoteConfigTest, ValuesTheGameCannotUseKeepTheValuesInForce) {
 TEST_F(RemoteConfigTest, ABundleVersionBeyond32BitsNeverPutsTheBuildInReview) {
     UseProfile(R"({"remote_config": {"values": {"bundleVersion": 4294967297}}})");
     StartUp();
-    EXPECT_EQ(config().bundleVersion, 999999999) << "wrapped it would read 1";
+    EXPECT_EQ(config().bundleVersion, 999999999) << "wrapped it would read 1, below the app's 120";
     EXPECT_FALSE(::DataManager::InReview());
+    FirebaseManager::RemoteStatus = FirebaseStatus::Completed;
+    UseProfile(R"({"remote_config": {"values": {"bundleVersion": 119}}})");
+    Base::DebugMode::SetIsOn(true);
+    Start(FirebaseRemote::Get());
+    Run(1);
+    EXPECT_TRUE(::DataManager::InReview()) << "a remote version below the app's puts it in review";
 }
 
 TEST_F(RemoteConfigTest, AFetchThatTimesOutKeepsTheStoredValuesAndItsLateAnswerIsDropped) {
