@@ -35,8 +35,8 @@ void QualityService(const Tables& tables) {
     quality->volumeGame->Add<engine::ChromaticAberration>()->active = false;
 }
 
-// The services that the start-up steps reach: the analytics front, consent, attribution and the
-// debug switch, each on an object of its own that survives scene loads.
+// The services that the start-up steps reach: the analytics front, consent, attribution, the debug
+// switch and the update panel, each on an object of its own that survives scene loads.
 void ServiceObjects() {
     engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
     engine::GameObject* consent = engine::GameObject::Create("UMP");
@@ -47,6 +47,7 @@ void ServiceObjects() {
     attribution->AddComponent<Base::AppsFlyerHelper>();
     attribution->AddComponent<Base::ATTHelper>();
     engine::GameObject::Create("DebugMode")->AddComponent<Base::DebugMode>();
+    engine::Instantiate(engine::Prefab(kUpdatePanelPrefab));
 }
 
 }  // namespace
