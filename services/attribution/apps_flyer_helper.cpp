@@ -16,7 +16,9 @@ std::string AppsFlyerHelper::devKey() {
     return fromEnvironment ? fromEnvironment : "";
 }
 
-void AppsFlyerHelper::Start() { appsflyer::AppsFlyer::waitForATTUserAuthorizationWithTimeoutInterval(kTrackingAnswerWait); }
+void AppsFlyerHelper::Start() {
+    appsflyer::AppsFlyer::waitForATTUserAuthorizationWithTimeoutInterval(kTrackingAnswerWait);
+}
 
 void AppsFlyerHelper::StartSDK() {
     const std::string key = devKey();
@@ -29,11 +31,6 @@ void AppsFlyerHelper::StartSDK() {
     appsflyer::AppsFlyer::initSDK(key, appID, getConversionData ? this : nullptr);
     appsflyer::AppsFlyer::startSDK();
     if (isDebug) appsflyer::AppsFlyer::AFLog("[AppsFlyer] StartSDK", " AppleAppId: " + appID);
-}
-
-engine::Routine AppsFlyerHelper::RequestAuthorization() {
-    engine::Log::Info("[AppsFlyer] RequestAuthorization...");
-    co_await engine::Seconds(0.1f);
 }
 
 void AppsFlyerHelper::onConversionDataSuccess(const std::string& conversionData) {

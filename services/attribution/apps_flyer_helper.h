@@ -28,8 +28,6 @@ public:
     static std::string devKey();
 
     void StartSDK();
-    // Logs and waits 0.1 s; nothing calls it.
-    static engine::Routine RequestAuthorization();
 
     void onConversionDataSuccess(const std::string& conversionData) override;
     void onConversionDataFail(const std::string& error) override;

@@ -34,7 +34,6 @@ public:
     int count = 0;
     engine::Ref<engine::Toggle> slowMotionToggle;
     engine::Ref<engine::Toggle> showHideToggle;
-    engine::Ref<engine::Toggle> autoPlayToggle;
     engine::Ref<engine::Button> Nitro99;
     float slowMotion = 0.5f;
 

@@ -81,7 +81,8 @@ engine::Routine FirebaseManager::DoCheckStatus(RemoteDefaults remoteDefaultConfi
         engine::sdk::Owned(*live, [](firebase::Task<firebase::DependencyStatus> task) {
             const firebase::DependencyStatus result = task.GetResult();
             engine::MainThreadQueue::Post([result] {
-                const std::string line = Tagged("CheckDependencies: ") + std::string(firebase::DependencyStatusName(result));
+                const std::string line =
+                    Tagged("CheckDependencies: ") + std::string(firebase::DependencyStatusName(result));
                 if (result == firebase::DependencyStatus::Available) {
                     SetStatus(FirebaseStatus::Available);
                     engine::Log::Info(line);
@@ -217,11 +218,12 @@ void FirebaseManager::SendCurrencyEvent(std::string_view event, int value, std::
 void FirebaseManager::LogLevelUp(int level, std::string_view levelName, std::string_view characterId,
                                  std::string_view gameMode) {
     if (!CanSend()) return;
-    firebase::Analytics::LogEvent(firebase::Analytics::EventLevelUp,
-                                  {firebase::Parameter(firebase::Analytics::ParameterLevel, level),
-                                   firebase::Parameter(firebase::Analytics::ParameterLevelName, std::string(levelName)),
-                                   firebase::Parameter(firebase::Analytics::ParameterContent, std::string(gameMode)),
-                                   firebase::Parameter(firebase::Analytics::ParameterCharacter, std::string(characterId))});
+    using firebase::Analytics;
+    Analytics::LogEvent(Analytics::EventLevelUp,
+                        {firebase::Parameter(Analytics::ParameterLevel, level),
+                         firebase::Parameter(Analytics::ParameterLevelName, std::string(levelName)),
+                         firebase::Parameter(Analytics::ParameterContent, std::string(gameMode)),
+                         firebase::Parameter(Analytics::ParameterCharacter, std::string(characterId))});
 }
 
 bool FirebaseManager::IsConnected() {

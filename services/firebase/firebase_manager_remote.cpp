@@ -68,6 +68,48 @@ T ReadGuarded(std::string_view title, T defaultValue, Read read) {
     return defaultValue;
 }
 
+// Reports a finished fetch by the service's last-fetch information; a success is activated first.
+void ReportFetch(const std::function<void(FirebaseStatus)>& status) {
+    try {
+        const firebase::ConfigInfo info = firebase::RemoteConfig::Info();
+        if (info.last_fetch_status == firebase::LastFetchStatus::Success) {
+            // A success after the time-out is neither activated nor reported.
+            if (FirebaseManager::RemoteStatus != FirebaseStatus::Fetching) return;
+            engine::Log::Info(Tagged("DoFetchRemoteData Fetch completed successfully!"));
+            firebase::RemoteConfig::ActivateAsync().ContinueWithOnMainThread([status, info](firebase::Task<bool>) {
+                engine::Log::Info(Tagged("DoFetchRemoteData Remote data loaded and ready (last fetch time ") +
+                                  EpochText(info.fetch_time) + ").");
+                LogActiveValues();
+                status(FirebaseStatus::Success);
+            });
+            return;
+        }
+        if (info.last_fetch_status == firebase::LastFetchStatus::Pending) {
+            engine::Log::Error(Tagged("DoFetchRemoteData Latest Fetch call still pending."));
+            status(FirebaseStatus::Pending);
+            return;
+        }
+        switch (info.last_fetch_failure_reason) {
+            case firebase::FetchFailureReason::Throttled:
+                engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure: Throttled -> until ") +
+                                   EpochText(info.throttled_end_time));
+                status(FirebaseStatus::TimeOut);
+                return;
+            case firebase::FetchFailureReason::Error:
+                engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason"));
+                status(FirebaseStatus::UnkownError);
+                return;
+            case firebase::FetchFailureReason::Invalid: break;
+        }
+        engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure: ") +
+                           std::string(firebase::FetchFailureReasonName(info.last_fetch_failure_reason)));
+        status(FirebaseStatus::UnAvailable);
+    } catch (const std::exception& e) {
+        engine::Log::Error(Tagged("DoFetchRemoteData Exception: ") + e.what());
+        status(FirebaseStatus::UnkownError);
+    }
+}
+
 }  // namespace
 
 engine::Routine FirebaseManager::DoFetchRemoteData(std::function<void(FirebaseStatus)> status,
@@ -111,51 +153,7 @@ engine::Routine FirebaseManager::DoFetchRemoteData(std::function<void(FirebaseSt
 
 void FirebaseManager::FetchAsync(std::function<void(FirebaseStatus)> status, int cacheExpirationHours) {
     const std::chrono::hours cacheAge(DebugMode::IsOn() ? 0 : cacheExpirationHours);
-    auto finished = [status](firebase::Task<>) {
-        try {
-            const firebase::ConfigInfo info = firebase::RemoteConfig::Info();
-            switch (info.last_fetch_status) {
-                case firebase::LastFetchStatus::Success:
-                    // A success after the time-out is neither activated nor reported.
-                    if (RemoteStatus != FirebaseStatus::Fetching) return;
-                    engine::Log::Info(Tagged("DoFetchRemoteData Fetch completed successfully!"));
-                    firebase::RemoteConfig::ActivateAsync().ContinueWithOnMainThread([status, info](firebase::Task<bool>) {
-                        engine::Log::Info(Tagged("DoFetchRemoteData Remote data loaded and ready (last fetch time ") +
-                                          EpochText(info.fetch_time) + ").");
-                        LogActiveValues();
-                        status(FirebaseStatus::Success);
-                    });
-                    return;
-                case firebase::LastFetchStatus::Failure:
-                    switch (info.last_fetch_failure_reason) {
-                        case firebase::FetchFailureReason::Throttled:
-                            engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure: Throttled -> until ") +
-                                               EpochText(info.throttled_end_time));
-                            status(FirebaseStatus::TimeOut);
-                            return;
-                        case firebase::FetchFailureReason::Error:
-                            engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure:  Error -> Unknown reason"));
-                            status(FirebaseStatus::UnkownError);
-                            return;
-                        case firebase::FetchFailureReason::Invalid: break;
-                    }
-                    engine::Log::Error(Tagged("DoFetchRemoteData LastFetchStatus.Failure: ") +
-                                       std::string(firebase::FetchFailureReasonName(info.last_fetch_failure_reason)));
-                    status(FirebaseStatus::UnAvailable);
-                    return;
-                case firebase::LastFetchStatus::Pending:
-                    engine::Log::Error(Tagged("DoFetchRemoteData Latest Fetch call still pending."));
-                    status(FirebaseStatus::Pending);
-                    return;
-            }
-            engine::Log::Error(Tagged("DoFetchRemoteData Unkown ") +
-                               std::string(firebase::LastFetchStatusName(info.last_fetch_status)));
-            status(FirebaseStatus::UnAvailable);
-        } catch (const std::exception& e) {
-            engine::Log::Error(Tagged("DoFetchRemoteData Exception: ") + e.what());
-            status(FirebaseStatus::UnkownError);
-        }
-    };
+    auto finished = [status](firebase::Task<>) { ReportFetch(status); };
     firebase::Task<> fetch = firebase::RemoteConfig::FetchAsync(cacheAge);
     if (FirebaseManager* live = instance.get())
         fetch.ContinueWithOnMainThread(engine::sdk::Owned(*live, finished));
@@ -201,7 +199,8 @@ float FirebaseManager::RemoteGetValueFloat(std::string_view title, float default
         if (!std::isfinite(number)) return Rejected(title, text, defaultValue);
         if (parsed)
             engine::Log::Info("-------> " + Tagged("Remote: ") + std::string(title) + "   " + text + "  |  " +
-                              engine::text::Float(number) + " DoubleValue: " + engine::text::Double(value.DoubleValue()));
+                              engine::text::Float(number) +
+                              " DoubleValue: " + engine::text::Double(value.DoubleValue()));
         return number;
     });
 }

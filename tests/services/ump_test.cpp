@@ -12,6 +12,9 @@
 #include <string>
 
 #include "platform/core/log.h"
+#include "platform/sdk/admob_full_screen_ad.h"
+#include "platform/sdk/admob_mobile_ads.h"
+#include "platform/ui/button.h"
 #include "tests/services/services_world.h"
 
 namespace services_test {
@@ -75,6 +78,48 @@ TEST_F(UmpTest, ConsentRequiredAndWithheldNeverRunsTheWork) {
     EXPECT_FALSE(Base::UMP::CanRequestAds());
     EXPECT_THAT(EventNames(), ElementsAre("ump_check", "ump_loadshow", "ump_loadshow_success", "ump_status_required",
                                           "ump_can_request_false"));
+}
+
+TEST_F(UmpTest, WithConsentWithheldNoAdRequestLeavesTheGame) {
+    UseProfile(R"({"consent": {"region": "eea", "answer": "dismiss"}})");
+    // The work the ads layer hands over: the network's start-up and a first ad request.
+    auto adsStartUp = std::make_shared<engine::OnceTask>(runner(), []() -> engine::Routine {
+        engine::sdk::admob::MobileAds::Initialize([](const engine::sdk::admob::InitializationStatus&) {});
+        engine::sdk::admob::InterstitialAd::Load("ca-app-pub-3940256099942544/1033173712", {}, nullptr);
+        co_return;
+    });
+    Start(Base::UMP::DOGatherConsent(adsStartUp, false));
+    Run(2);
+    Start(Base::UMP::DOGatherConsent(adsStartUp, true));
+    Run(2);
+    EXPECT_FALSE(adsStartUp->started());
+    for (const Json& record : runtime().recorder().Records(engine::sdk::Channel::Ads))
+        EXPECT_TRUE(record["call"].get<std::string>().starts_with("Consent")) << record.dump();
+}
+
+TEST_F(UmpTest, ThePrivacyOptionsFormReportsItsOutcome) {
+    UseProfile(R"({"consent": {"region": "eea", "answer": "accept"}})");
+    Gather();
+    Run(2);
+    auto* privacy = engine::GameObject::Create("Privacy")->AddComponent<engine::Button>();
+    privacy->SetInteractable(false);
+    std::vector<std::string> heard;
+    Base::UMP::ShowPrivacyOptionsForm(privacy, [&heard](const std::string& error) { heard.push_back(error); });
+    Run(1);
+    EXPECT_THAT(heard, ElementsAre(""));
+    EXPECT_TRUE(privacy->interactable()) << "privacy options are required in this region";
+
+    UseProfile(R"({"consent": {"region": "other"}})");
+    Gather(true);
+    Run(1);
+    Base::UMP::ShowPrivacyOptionsForm(nullptr, [&heard](const std::string& error) { heard.push_back(error); });
+    Run(1);
+    EXPECT_THAT(heard, ElementsAre("", "Privacy options form is not required."));
+    const std::vector<std::string> names = EventNames();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ump_option_show"), 2);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ump_option_show_success"), 1);
+    EXPECT_EQ(names.back(), "ump_option_show_error");
+    EXPECT_EQ(Events().back()["params"]["error"], "privacy options form is not required.");
 }
 
 TEST_F(UmpTest, AFailingFormIsReportedAndKeepsTheWorkBack) {
