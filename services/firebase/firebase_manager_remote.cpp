@@ -46,6 +46,11 @@ std::optional<firebase::ConfigValue> KnownValue(std::string_view title) {
     return firebase::RemoteConfig::GetValue(title);
 }
 
+bool IsFalseWord(std::string_view text) {
+    const std::string word = engine::text::ToLowerInvariant(engine::text::Trim(text));
+    return word == "0" || word == "false" || word == "f" || word == "no" || word == "n" || word == "off";
+}
+
 void LogValue(std::string_view title, std::string_view value) {
     engine::Log::Info("-------> " + Tagged("Remote: ") + std::string(title) + " | " + std::string(value));
 }
@@ -184,8 +189,10 @@ int FirebaseManager::RemoteGetValueInt(std::string_view title, int defaultValue)
 }
 
 bool FirebaseManager::RemoteGetValueBoolean(std::string_view title, bool defaultValue) {
-    return ReadGuarded<bool>(title, defaultValue, [title](const firebase::ConfigValue& value) {
+    return ReadGuarded<bool>(title, defaultValue, [title, defaultValue](const firebase::ConfigValue& value) {
         const bool flag = value.BooleanValue();
+        // The service reads every text that is not a true word as false; only a false word is one.
+        if (!flag && !IsFalseWord(value.StringValue())) return Rejected(title, value.StringValue(), defaultValue);
         LogValue(title, engine::text::Bool(flag));
         return flag;
     });
@@ -194,14 +201,13 @@ bool FirebaseManager::RemoteGetValueBoolean(std::string_view title, bool default
 float FirebaseManager::RemoteGetValueFloat(std::string_view title, float defaultValue) {
     return ReadGuarded<float>(title, defaultValue, [title, defaultValue](const firebase::ConfigValue& value) {
         const std::string& text = value.StringValue();
+        // No number, or one beyond a float's range: the service's own reading would give 0 or an
+        // infinity, so the value in force stays.
         const std::optional<float> parsed = engine::text::ParseFloat(engine::text::Trim(text));
-        const float number = parsed ? *parsed : static_cast<float>(value.DoubleValue());
-        if (!std::isfinite(number)) return Rejected(title, text, defaultValue);
-        if (parsed)
-            engine::Log::Info("-------> " + Tagged("Remote: ") + std::string(title) + "   " + text + "  |  " +
-                              engine::text::Float(number) +
-                              " DoubleValue: " + engine::text::Double(value.DoubleValue()));
-        return number;
+        if (!parsed || !std::isfinite(*parsed)) return Rejected(title, text, defaultValue);
+        engine::Log::Info("-------> " + Tagged("Remote: ") + std::string(title) + "   " + text + "  |  " +
+                          engine::text::Float(*parsed) + " DoubleValue: " + engine::text::Double(value.DoubleValue()));
+        return *parsed;
     });
 }
 

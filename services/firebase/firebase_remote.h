@@ -3,8 +3,8 @@
 // six stored settings. Init hands the values in force over as the service's defaults (through the
 // analytics front's start-up check); Get fetches and, on success, writes every key back: the tuning
 // in memory, the six settings stored at once. A fetch that fails or times out changes nothing, and
-// a remote value the game cannot use (an integer beyond 32 bits, an infinite number) keeps the
-// value in force.
+// a remote value the game cannot use (no number, an integer beyond 32 bits, an infinite number, a
+// flag that is neither a true nor a false word) keeps the value in force, with a warning.
 #include "platform/core/routine.h"
 #include "services/firebase/firebase_manager.h"
 

@@ -107,7 +107,8 @@ TEST_F(RemoteConfigTest, ValuesTheGameCannotUseKeepTheValuesInForce) {
     GameDatas::SetTimeBreak(7);
     UseProfile(R"({"remote_config": {"values": {
         "bundleVersion": 4294967416, "adShowInterFTUE": "many", "timePlayToShowAd": "Infinity",
-        "timeToWaitOpenAd": "NaN", "adUseNativeTimeReLoad": "1e60", "timeBreak": -3000000000}}})");
+        "timeToWaitOpenAd": "NaN", "adUseNativeTimeReLoad": "1e60", "timeBreak": -3000000000,
+        "rewardLevelScale": "lots", "inAppUpdate": "maybe", "adUseBackup": "off"}}})");
     engine::LogCapture log;
     StartUp();
     EXPECT_EQ(config().bundleVersion, 130) << "2^32 + 120 wrapped would read 120";
@@ -117,6 +118,9 @@ TEST_F(RemoteConfigTest, ValuesTheGameCannotUseKeepTheValuesInForce) {
     EXPECT_FLOAT_EQ(config().timeToWaitOpenAd(), 8.6f);
     EXPECT_FLOAT_EQ(config().adUseNativeTimeReLoad(), 15);
     EXPECT_EQ(GameDatas::TimeBreak(), 7);
+    EXPECT_FLOAT_EQ(config().rewardLevelScale(), 0.05f) << "no number: not the service's reading of 0";
+    EXPECT_TRUE(config().inAppUpdate) << "not a flag word";
+    EXPECT_FALSE(config().adUseBackup);
     EXPECT_FALSE(::DataManager::InReview());
 }
 
@@ -208,9 +212,9 @@ TEST_F(RemoteConfigTest, TheTypedReadsWarnForAKeyTheServiceDoesNotKnow) {
     engine::LogCapture log;
     EXPECT_EQ(FirebaseManager::RemoteGetValueInt("noSuchKey", 7), 7);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "-------> Firebase Remote: noSuchKey NOT FOUND"));
-    UseProfile(R"({"remote_config": {"values": {"ratio": "abc", "name": "x", "flag": "yes"}}})");
+    UseProfile(R"({"remote_config": {"values": {"ratio": " 1,000.5 ", "name": "x", "flag": "yes"}}})");
     StartUp();
-    EXPECT_FLOAT_EQ(FirebaseManager::RemoteGetValueFloat("ratio", 3), 0) << "no number: the service's own reading";
+    EXPECT_FLOAT_EQ(FirebaseManager::RemoteGetValueFloat("ratio", 3), 1000.5f) << "the en-US number form";
     EXPECT_EQ(FirebaseManager::RemoteGetValueString("name", ""), "x");
     EXPECT_TRUE(FirebaseManager::RemoteGetValueBoolean("flag", false));
 }
