@@ -244,10 +244,12 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
         if (init) GUIManager::Instance()->SwitchPanel(PANEL::Level);
         if (level) {
             Popup(true, mode == GAMEMODE::Highway ? PopupGame::HighwayMode : PopupGame::OnlyInGameMode);
+            if (mode == GAMEMODE::Highway) StartCountTimeHighway();
             Popup(true, PopupGame::GameButtons);
         } else {
             Popup(true, PopupGame::GameButtons);
             Popup(true, mode == GAMEMODE::Tutorial ? PopupGame::TimeTutorial : PopupGame::OnlyInFreeroam);
+            if (mode == GAMEMODE::Tutorial) StartTimeTutorial();
         }
         return;
     }
@@ -261,16 +263,11 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
     }
 }
 
-void CanvasGame::ShowStunt(const StuntString& stunt) {
-    // Shown at once and paid; the timed stunt queue builds on these labels.
-    SetText(stuntText, stunt.stuntName);
-    SetText(distanceText, stunt.distance);
-    SetText(moneyStuntText, std::string("+").append(engine::text::Int(stunt.money)));
-    MoneyAdd(stunt.money);
-    onStuntShown(stunt);
-}
+void CanvasGame::ShowGamePopup(const std::string& popupName, bool show) { Popup(show, popupName); }
 
-void CanvasGame::ShowFinish() { Popup(true, PopupGame::FinishLevel); }
-void CanvasGame::ShowFailed() { Popup(true, PopupGame::FailedLevel); }
+bool CanvasGame::isPressingGasButton() const {
+    const engine::vehicle::UIPedal* gas = gasPedal();
+    return gas && gas->pressing;
+}
 
 }  // namespace QuavGame::Ultilities
