@@ -22,6 +22,7 @@ void Register() {
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);
+    RegisterLevelScenes(tables);
 }
 
 }  // namespace content
