@@ -10,39 +10,14 @@
 #include "foundation/settings/game_datas.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/flow/game_modes.h"
-#include "gameplay/links/free_roam_link.h"
 #include "gameplay/links/vehicle_damage_link.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "tests/gameplay/support/fake_free_roam.h"
 #include "tests/gameplay/support/gameplay_world.h"
 
 namespace gameplay_test {
 namespace {
-
-// A free-roam controller whose challenge side records what the flow asks of it.
-class FakeFreeRoam : public Q::GameSceneData, public Q::IFreeRoamChallenges {
-public:
-    std::vector<std::string> asked;
-    float huntingTime = -1;
-    bool huntEnded = false;
-
-    void StopInviteChallenge() override { asked.push_back("StopInviteChallenge"); }
-    void EnterInviteChallenge() override { asked.push_back("EnterInviteChallenge"); }
-    void CloseInviteChallenge() override { asked.push_back("CloseInviteChallenge"); }
-    void SetRandomGameModePos() override { asked.push_back("SetRandomGameModePos"); }
-    void EnterCurrentChallenge() override { asked.push_back("EnterCurrentChallenge"); }
-    void CloseCurrentChallenge() override { asked.push_back("CloseCurrentChallenge"); }
-    void ClearCurrentLevelTrigger() override { asked.push_back("ClearCurrentLevelTrigger"); }
-    void CloseVehicleUnlockPopup() override { asked.push_back("CloseVehicleUnlockPopup"); }
-    void StopExist() override { asked.push_back("StopExist"); }
-    void SetHuntingTime(float seconds) override { huntingTime = seconds; }
-    void EndHuntingMode(bool win) override { asked.push_back(win ? "EndHuntingMode true" : "EndHuntingMode false"); }
-    bool HuntingModeEnded() const override { return huntEnded; }
-    void ClearHuntingModeEnd() override { huntEnded = false; }
-    void RemovePinatas(engine::GameObject&) override {}
-    void RemoveCactus(engine::GameObject&) override {}
-    void RePostionVehicleToCheckPoint() override { asked.push_back("RePostionVehicleToCheckPoint"); }
-};
 
 // The car's damage, counting its repairs.
 class CountingDamage : public engine::Behaviour, public Q::IVehicleDamage {
