@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/content.h"
 #include "content/prefabs/car_meshes.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
@@ -116,6 +117,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     chassis.wheelBase = spec.wheelBase;
     chassis.trackWidth = spec.trackWidth;
     chassis.wheelRadius = spec.wheelRadius;
+    chassis.layer = kVehicleLayer;
     engine::GameObject* root = engine::vehicle::BuildBoxCar(chassis, parent);
     const CarMeshes& meshes = MeshesOf(spec);
 

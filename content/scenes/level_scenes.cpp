@@ -177,6 +177,7 @@ void RegisterLevelScenes(std::shared_ptr<const Tables> tables) {
     engine::Prefabs::Register(kTrafficCarPrefab, [](engine::Transform* parent) {
         engine::vehicle::BoxCarSettings settings;
         settings.name = kTrafficCarPrefab;
+        settings.layer = kVehicleLayer;
         return engine::vehicle::BuildBoxCar(settings, parent);
     });
     int index = kFirstLevelIndex;
