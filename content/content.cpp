@@ -4,7 +4,6 @@
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "content/tables.h"
-#include "gameplay/types/physics_layer_names.h"
 #include "platform/core/application.h"
 #include "platform/physics/physics_layers.h"
 
@@ -20,8 +19,8 @@ void Register() {
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
-    engine::PhysicsLayers::Get().SetName(kVehicleLayer, QuavGame::Ultilities::kVehicleLayerName);
-    engine::PhysicsLayers::Get().SetName(kCarPartLayer, QuavGame::Ultilities::kCarPartLayerName);
+    engine::PhysicsLayers::Get().SetName(kVehicleLayer, "Vehicle");
+    engine::PhysicsLayers::Get().SetName(kDetachPartLayer, "DetachPart");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);

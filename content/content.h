@@ -8,9 +8,8 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
-// The cars (the player's and the traffic) and the panels that come off them.
 inline constexpr int kVehicleLayer = 9;
-inline constexpr int kCarPartLayer = 10;
+inline constexpr int kDetachPartLayer = 10;
 
 void Register();
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "content/content.h"
 #include "content/prefabs/car_meshes.h"
+#include "content/content.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
@@ -117,8 +117,8 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     chassis.wheelBase = spec.wheelBase;
     chassis.trackWidth = spec.trackWidth;
     chassis.wheelRadius = spec.wheelRadius;
-    chassis.layer = kVehicleLayer;
     engine::GameObject* root = engine::vehicle::BuildBoxCar(chassis, parent);
+    root->SetLayer(kVehicleLayer);
     const CarMeshes& meshes = MeshesOf(spec);
 
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});

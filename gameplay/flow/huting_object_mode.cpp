@@ -8,7 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/physics_layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/world/mini_map.h"
 #include "platform/world/mini_map_entity.h"
@@ -35,14 +34,16 @@ void HutingObjectMode::OnDisable() {
 }
 
 bool HutingObjectMode::Counts(const engine::GameObject& other) {
-    const int layer = other.layer();
-    return layer == engine::LayerMask::NameToLayer(kVehicleLayerName) ||
-           layer == engine::LayerMask::NameToLayer(kCarPartLayerName);
+    return LayerNames::IsOn(other, LayerNames::Vehicle) || LayerNames::IsOn(other, LayerNames::DetachPart);
 }
 
 void HutingObjectMode::OnCollisionEnter(const engine::Collision& collision) {
-    // A target counts once: a loose part touching it again changes nothing.
-    if (isHit || !collision.collider || !Counts(collision.collider->gameObject())) return;
+    // A target counts once: a loose part touching it again changes nothing. The other body's object
+    // carries the layer (a car's colliders may sit on children of its own).
+    if (isHit || !collision.collider) return;
+    const engine::GameObject& other =
+        collision.rigidbody ? collision.rigidbody->gameObject() : collision.collider->gameObject();
+    if (!Counts(other)) return;
     Hit(*collision.collider);
 }
 

@@ -15,16 +15,11 @@ namespace {
 
 constexpr int kVehicleLayer = 9, kCarPartLayer = 10;
 
-void SetLayerDeep(engine::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (engine::Transform* child : object.transform().children()) SetLayerDeep(child->gameObject(), layer);
-}
-
 class HuntingTargetsTest : public GameplayTest {
 protected:
     HuntingTargetsTest() {
-        engine::PhysicsLayers::Get().SetName(kVehicleLayer, Q::kVehicleLayerName);
-        engine::PhysicsLayers::Get().SetName(kCarPartLayer, Q::kCarPartLayerName);
+        engine::PhysicsLayers::Get().SetName(kVehicleLayer, std::string(Q::LayerNames::Vehicle));
+        engine::PhysicsLayers::Get().SetName(kCarPartLayer, std::string(Q::LayerNames::DetachPart));
         ui = FakeUi::Create();
         Road();
         freeRoam = engine::GameObject::Create("FreeRoam")->AddComponent<FakeFreeRoam>();
@@ -53,7 +48,7 @@ protected:
     // The car drives into whatever stands ahead of it on the road.
     CarController* Car() {
         CarController* car = PlayerCar({0, 0.5f, 0});
-        SetLayerDeep(car->gameObject(), kVehicleLayer);
+        car->gameObject().SetLayer(kVehicleLayer);
         Drive(*car, InputScript().Then(10, Gas()));
         return car;
     }
