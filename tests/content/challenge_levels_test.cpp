@@ -71,6 +71,7 @@ TEST_P(ChallengeWinTest, FromAcceptanceToTheRewardAndBackToFreeRoamPayingOnceAnd
 
     ASSERT_TRUE(DriveUntilDecided(60));
     ASSERT_TRUE(Car()->isShowingFinish) << "a full-throttle run wins " << level.scene;
+    if (level.mode == Q::GAMEMODE::JumpChalenge) EXPECT_EQ(Hud()->textPass->text(), "5/5") << "the containers passed";
     ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("QuitToFreeRoam").has_value(); }, 20))
         << "the reward panel ends on its buttons";
     EXPECT_EQ(level.counter(), 1) << "advanced once, when the panel opened";
