@@ -20,6 +20,9 @@
 #include "ui/buttons/button_manager.h"
 #include "ui/buttons/pedal_touch.h"
 #include "ui/canvas/canvas_game.h"
+#include "ui/canvas/level_reward.h"
+#include "platform/anim/ui_particle_burst.h"
+#include "platform/core/assets.h"
 
 namespace content {
 
@@ -49,40 +52,62 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     return pedal;
 }
 
-// The flow's commands behind the HUD's buttons; those whose flow command is still to come are null.
+// The flow's commands behind the HUD's buttons.
 void Commands(Q::ButtonManager& manager) {
+    using Flow = Q::GameManager;
+    auto flow = [](void (Flow::*command)()) { return [command] { (Flow::Instance()->*command)(); }; };
     AddCommands(manager, Q::FROM::Game, {
-        {Q::ButtonName::Nitro,
-         [] {
-             if (auto* car = dynamic_cast<Q::VehicleStuntDetect*>(Q::GameManager::Instance()->vehicleStuntDetect.get()))
-                 car->Nitro();
-         }},
-        {Q::ButtonName::ToHome, [] { Q::GameManager::Instance()->ReturnToHome(); }},
-        {Q::ButtonName::RepostionVehicle,
-         [] {
-             if (Q::GameSceneData* scene = Q::GameManager::Instance()->gameSceneData.get())
-                 scene->RePostionVehicleToRandomSpawnPos(nullptr, false);
-         }},
-        {Q::ButtonName::Restart, nullptr},
-        {Q::ButtonName::RestuckVehicle, nullptr},
-        {Q::ButtonName::EnterInviteChallenge, nullptr},
-        {Q::ButtonName::CloseInviteChallenge, nullptr},
-        {Q::ButtonName::RepairVehicleAdsFix, nullptr},
-        {Q::ButtonName::RepairMoney, nullptr},
-        {Q::ButtonName::CloseVehicleFix, nullptr},
-        {Q::ButtonName::RestartGameModeFinish, nullptr},
-        {Q::ButtonName::QuitToFreeFroam, nullptr},
-        {Q::ButtonName::RestartGameModeMain, nullptr},
-        {Q::ButtonName::BackToFreeRoam, nullptr},
-        {Q::ButtonName::ToGarageVehicleUnlock, nullptr},
-        {Q::ButtonName::Tutorial, nullptr},
-        {Q::ButtonName::ClaimTutorial, nullptr},
+        {Q::ButtonName::Nitro, flow(&Flow::NitroBoost)},
+        {Q::ButtonName::ToHome, flow(&Flow::ToHome)},
+        {Q::ButtonName::RepostionVehicle, flow(&Flow::RepostionVehicle)},
+        {Q::ButtonName::Restart, [] { Flow::Instance()->RestartGameMode(false); }},
+        {Q::ButtonName::RestuckVehicle, flow(&Flow::RestuckVehicle)},
+        {Q::ButtonName::EnterChalenge, flow(&Flow::EnterChalenge)},
+        {Q::ButtonName::CloseChalenge, flow(&Flow::CloseChalenge)},
+        {Q::ButtonName::EnterInviteChallenge, flow(&Flow::EnterInviteChallenge)},
+        {Q::ButtonName::CloseInviteChallenge, flow(&Flow::CloseInviteChallenge)},
+        {Q::ButtonName::RepairVehicleAdsFix, flow(&Flow::RepairCurrentVehicleAdsFix)},
+        {Q::ButtonName::RepairMoney, flow(&Flow::RepairCurrentVehicleAdsFixMoney)},
+        {Q::ButtonName::CloseVehicleFix, flow(&Flow::CloseVehicleFix)},
+        {Q::ButtonName::RestartGameModeFinish, [] { Flow::Instance()->RestartGameMode(true); }},
+        {Q::ButtonName::QuitToFreeFroam, flow(&Flow::QuitToFreeRoam)},
+        {Q::ButtonName::RestartGameModeMain, [] { Flow::Instance()->RestartGameMode(true); }},
+        {Q::ButtonName::BackToFreeRoam, flow(&Flow::BackToFreeRoam)},
+        {Q::ButtonName::ToGarageVehicleUnlock, flow(&Flow::ToGarageVehicleUnlock)},
+        {Q::ButtonName::RestartCheckPoint, flow(&Flow::RestartAtCheckPont)},
+        {Q::ButtonName::CloseRestartCheckPoint, flow(&Flow::CloseRestartAtCheckPoint)},
+        {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
+        {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
         {Q::ButtonName::SkipIntroClimb, nullptr},
     });
     AddCommands(manager, Q::FROM::Game, SharedCanvasCommands());
 }
 
+// The finish screen's reward panel: three line slots down the middle and the finish burst.
+Q::LevelReward* RewardPanel(GameObject& finishLevel) {
+    auto* reward = finishLevel.AddComponent<Q::LevelReward>();
+    reward->itemRewardTemplate = engine::Prefab(kRewardLinePrefab);
+    for (int i = 0; i < Q::LevelReward::kMaxLines; ++i)
+        reward->itemPos.emplace_back(
+            &Element("RewardSlot" + std::to_string(i), finishLevel.transform(), kCentre, {0, 200.0f - 120.0f * i}, {600, 100})
+                 .transform());
+    reward->finishParticle =
+        Element("FinishParticle", finishLevel.transform(), kCentre, {0, 300}, {100, 100}).AddComponent<engine::UIParticleBurst>();
+    return reward;
+}
+
 }  // namespace
+
+void RegisterRewardLine() {
+    engine::Prefabs::Register(kRewardLinePrefab, [](Transform* parent) {
+        GameObject& line = Element("RewardLine", *parent, kCentre, {0, 0}, {600, 100});
+        Label("Name", line.transform(), kCentre, {-120, 0});
+        Label("Money", line.transform(), kCentre, {180, 0});
+        Element("Mark", line.transform(), kCentre, {280, 0}, {50, 50}).AddComponent<engine::Image>();
+        line.transform().GetChild(2)->gameObject().SetActive(false);
+        return &line;
+    });
+}
 
 void BuildGameHud(GameObject& canvas) {
     auto* hud = canvas.GetComponent<Q::CanvasGame>();
@@ -109,11 +134,17 @@ void BuildGameHud(GameObject& canvas) {
     hud->nitroImage = nitroImage.AddComponent<engine::Image>();
     GameObject& fill = Element("NitroFill", root, kBottomRight, {-150, 380}, kControlSize);
     hud->fillNitroImage.emplace_back(fill.AddComponent<engine::Image>());
+    hud->totalMoneyIcon = &Element("TotalMoneyIcon", topLeft.transform(), kTopLeft, {60, -60}, {60, 60}).transform();
     GameObject& stunts = Element("StuntHolder", root, kCentre, {0, 300}, {600, 200});
     hud->stuntHolderCanvasGroup = stunts.AddComponent<engine::CanvasGroup>();
-    hud->stuntText = Label("StuntText", stunts.transform(), kCentre, {0, 50});
+    engine::Text* stuntName = Label("StuntText", stunts.transform(), kCentre, {0, 50});
+    hud->stuntText = stuntName;
+    hud->stuntNameAnim = stuntName->gameObject().AddComponent<engine::Animator>();
     hud->distanceText = Label("StuntDistance", stunts.transform(), kCentre, {0, 0});
-    hud->moneyStuntText = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    engine::Text* stuntMoney = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    hud->moneyStuntText = stuntMoney;
+    hud->moneyAnim = stuntMoney->gameObject().AddComponent<engine::Animator>();
+    hud->moneyStuntIcon = &Element("StuntMoneyIcon", stunts.transform(), kCentre, {-120, -50}, {60, 60}).transform();
     GameObject& speed = Element("SpeedInfo", root, {0.5f, 0}, {0, 120}, {360, 160});
     auto* speedInfo = speed.AddComponent<Q::SpeedInfo>();
     speedInfo->fillRpm = Element("FillRpm", speed.transform(), kCentre, {0, 50}, {340, 24}).AddComponent<engine::Image>();
@@ -142,6 +173,7 @@ void BuildGameHud(GameObject& canvas) {
     CommandButton("Reposition", Q::ButtonName::RepostionVehicle, commands, kTopRight, {-420, -100});
     CommandButton("Restuck", Q::ButtonName::RestuckVehicle, commands, kTopRight, {-580, -100});
     CommandButton("Setting", Q::ButtonName::ToSetting, commands, kTopRight, {-100, -260});
+    CommandButton("BackToFreeRoam", Q::ButtonName::BackToFreeRoam, commands, kTopRight, {-900, -100});
     buttons.SetActive(false);
 
     // Free roam and climb: the distance driven.
@@ -161,11 +193,13 @@ void BuildGameHud(GameObject& canvas) {
     hud->textDamage = Label("TextDamage", highway.transform(), kTopLeft, {200, -130});
     hud->imageDamageHighway =
         Element("ImageDamage", highway.transform(), kTopLeft, {400, -130}, {60, 60}).AddComponent<engine::Image>();
+    hud->textTimeHighway = Label("TextTimeHighway", highway.transform(), kTopLeft, {200, -200});
     highway.SetActive(false);
 
     // Tutorial: its money count.
     GameObject& tutorial = Stretched("TimeTutorial", root);
     hud->textMoneyTutorial = Label("TextMoneyTutorial", tutorial.transform(), kTopLeft, {200, -130});
+    hud->textTimeTutorial = Label("TextTimeTutorial", tutorial.transform(), kTopLeft, {200, -200});
     tutorial.SetActive(false);
 
     // Hunting: points and time.
@@ -185,7 +219,17 @@ void BuildGameHud(GameObject& canvas) {
     GameObject& climb = Stretched("ClimbMode", root);
     hud->fillClimbMode =
         Element("FillClimb", climb.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
+    hud->textTimeClimb = Label("TextTimeClimb", climb.transform(), kTopLeft, {200, -260});
     climb.SetActive(false);
+
+    // Climb: the offer to restart at the last checkpoint, draining.
+    GameObject& failedClimb = Stretched("FailedClimb", root);
+    hud->restartCheckPointImage =
+        Element("RestartCheckPointFill", failedClimb.transform(), kCentre, {0, 0}, {300, 30}).AddComponent<engine::Image>();
+    CommandButton("RestartCheckPoint", Q::ButtonName::RestartCheckPoint, failedClimb.transform(), kCentre, {-100, -100});
+    CommandButton("CloseRestartCheckPoint", Q::ButtonName::CloseRestartCheckPoint, failedClimb.transform(), kCentre,
+                  {100, -100});
+    failedClimb.SetActive(false);
 
     // Challenge invitation.
     GameObject& invite = Stretched("ChallengeInvite", root);
@@ -193,6 +237,9 @@ void BuildGameHud(GameObject& canvas) {
     hud->enteringModeAnim = invite.AddComponent<engine::Animator>();
     hud->inviteChallengeText = Label("InviteText", invite.transform(), kCentre, {0, 100});
     hud->totalLevelInviteChallengeText = Label("InviteLevels", invite.transform(), kCentre, {0, 40});
+    hud->inviteChallengeTextCountdown = Label("InviteCountdown", invite.transform(), kCentre, {0, 40});
+    hud->inviteLoadImage =
+        Element("InviteLoad", invite.transform(), kCentre, {0, -20}, {300, 20}).AddComponent<engine::Image>();
     hud->inviteImage = Element("InviteImage", invite.transform(), kCentre, {0, 200}, {120, 120}).AddComponent<engine::Image>();
     CommandButton("EnterInvite", Q::ButtonName::EnterInviteChallenge, invite.transform(), kCentre, {-100, -100});
     CommandButton("CloseInvite", Q::ButtonName::CloseInviteChallenge, invite.transform(), kCentre, {100, -100});
@@ -209,9 +256,16 @@ void BuildGameHud(GameObject& canvas) {
     Label("WarningOneTireText", tire.transform(), kCentre, {0, 200})->SetText("ONE TIRE IS DAMAGED!");
     tire.SetActive(false);
 
-    // Level end.
+    // Level start and end.
+    GameObject& jumpText = Stretched("ShowJumpText", root);
+    Label("JumpText", jumpText.transform(), kCentre, {0, 200})->SetText("JUMP OVER THE CONTAINERS!");
+    jumpText.SetActive(false);
+    GameObject& characterFail = Stretched("CharacterFail", root);
+    Label("CharacterFailText", characterFail.transform(), kCentre, {0, 200})->SetText("OUCH!");
+    characterFail.SetActive(false);
     GameObject& finishLevel = Stretched("FinishLevel", root);
-    Label("FinishText", finishLevel.transform(), kCentre, {0, 200})->SetText("LEVEL COMPLETE");
+    Label("FinishText", finishLevel.transform(), kCentre, {0, 400})->SetText("LEVEL COMPLETE");
+    hud->levelRewardPanel = RewardPanel(finishLevel);
     finishLevel.SetActive(false);
     GameObject& failedLevel = Stretched("FailedLevel", root);
     Label("FailedText", failedLevel.transform(), kCentre, {0, 200})->SetText("LEVEL FAILED");
@@ -222,7 +276,7 @@ void BuildGameHud(GameObject& canvas) {
     finish.SetActive(false);
     GameObject& failed = Stretched("FailedButton", root);
     CommandButton("RestartFailed", Q::ButtonName::RestartGameModeMain, failed.transform(), kCentre, {-100, -300});
-    CommandButton("BackToFreeRoam", Q::ButtonName::BackToFreeRoam, failed.transform(), kCentre, {100, -300});
+    CommandButton("QuitFailed", Q::ButtonName::QuitToFreeFroam, failed.transform(), kCentre, {100, -300});
     failed.SetActive(false);
 
     // The unlock-by-distance notice.

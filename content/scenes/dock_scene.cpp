@@ -11,7 +11,6 @@
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/math/math_constants.h"
 #include "platform/physics/box_collider.h"
 #include "platform/world/free_look_camera.h"
 
@@ -19,7 +18,6 @@ namespace content {
 
 namespace {
 
-using engine::Quaternion;
 using engine::Vector3;
 
 constexpr float kRoadWidth = 40;
@@ -28,16 +26,6 @@ constexpr float kRampStart = 90;  // where the ramp leaves the road
 constexpr float kRampLength = 16;
 constexpr float kRampAngle = 16;  // degrees
 
-// A ramp rising from the road at `start` along +z by `angle` over `length`.
-void Ramp(const std::string& name, float start, float length, float angle, float width) {
-    constexpr float kThickness = 1;
-    const float a = angle * engine::kDeg2Rad;
-    const Vector3 topCentre{0, std::sin(a) * length / 2, start + std::cos(a) * length / 2};
-    const Vector3 normal{0, std::cos(a), -std::sin(a)};
-    Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
-         Quaternion::Euler(-angle, 0, 0));
-}
-
 }  // namespace
 
 void RegisterDockScene(std::shared_ptr<const Tables> tables) {
@@ -45,7 +33,7 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
         MainCamera(40)->transform().SetPosition({0, 3, -8});
         const float roadLength = kRoadEnd - kRoadStart;
         Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer);
-        Ramp("JumpRamp", kRampStart, kRampLength, kRampAngle, 10);
+        Ramp("JumpRamp", 0, kRampStart, kRampLength, kRampAngle, 10);
         for (int i = 0; i < 3; ++i)
             TriggerBox("MoneyPickup" + std::to_string(i), "Money", {0, 1, 30.0f + 10.0f * static_cast<float>(i)},
                        {4, 2, 1});

@@ -1,5 +1,10 @@
 #include "content/scenes/scenes.h"
 
+#include <cmath>
+
+#include "content/content.h"
+#include "platform/math/math_constants.h"
+
 #include "foundation/sound/sound_manager.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "platform/core/game_object.h"
@@ -33,6 +38,15 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
     box->gameObject().SetTag(tag);
     box->SetIsTrigger(true);
     return box;
+}
+
+void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base) {
+    constexpr float kThickness = 1;
+    const float a = angle * engine::kDeg2Rad;
+    const engine::Vector3 topCentre{x, base + std::sin(a) * length / 2, start + std::cos(a) * length / 2};
+    const engine::Vector3 normal{0, std::cos(a), -std::sin(a)};
+    Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
+         engine::Quaternion::Euler(-angle, 0, 0));
 }
 
 void SoundService(const Tables& tables) {

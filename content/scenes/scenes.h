@@ -17,6 +17,9 @@ namespace content {
 void RegisterLoadingScene(std::shared_ptr<const Tables> tables);
 void RegisterHomeScene(std::shared_ptr<const Tables> tables);
 void RegisterDockScene(std::shared_ptr<const Tables> tables);
+// The jump, mega-ramp, highway and tutorial level scenes (build indices from 3), then the check that
+// every level record names a level scene of its own mode: throws engine::TableError otherwise.
+void RegisterLevelScenes(std::shared_ptr<const Tables> tables);
 
 // The free-roam road's small props.
 void DockProps();
@@ -27,6 +30,8 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
                           int layer, const engine::Quaternion& rotation = {});
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size);
+// A ramp of the layer "Road" rising along +z from (x, base, start) by `angle` degrees over `length`.
+void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base = 0);
 // The game's one sound service, built by the first scene; it survives scene loads.
 void SoundService(const Tables& tables);
 // The scene's own vehicle catalogue, filled from the tables.

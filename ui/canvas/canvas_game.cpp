@@ -7,6 +7,7 @@
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "foundation/vehicles/vehicle_records.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/jump_challenge_game_mode.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
@@ -134,8 +135,9 @@ void CanvasGame::SetEnteringText(const std::string& text) { SetText(enteringText
 
 void CanvasGame::ShowEnteringModeUIChose(bool show) { Trigger(enteringModeAnim, show ? "Show" : "Close"); }
 
-void CanvasGame::ShowTextAnim(int) {
-    // The count over the level's container total comes with the jump challenge's level data.
+void CanvasGame::ShowTextAnim(int count) {
+    const JumpChallengeGameMode* level = GameManager::Instance()->jumpChallengeGameMode.get();
+    SetText(textPass, engine::text::Int(count) + "/" + engine::text::Int(level ? level->totalContainer : 0));
     Trigger(textPassAnim, "Show");
 }
 
@@ -244,10 +246,12 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
         if (init) GUIManager::Instance()->SwitchPanel(PANEL::Level);
         if (level) {
             Popup(true, mode == GAMEMODE::Highway ? PopupGame::HighwayMode : PopupGame::OnlyInGameMode);
+            if (mode == GAMEMODE::Highway) StartCountTimeHighway();
             Popup(true, PopupGame::GameButtons);
         } else {
             Popup(true, PopupGame::GameButtons);
             Popup(true, mode == GAMEMODE::Tutorial ? PopupGame::TimeTutorial : PopupGame::OnlyInFreeroam);
+            if (mode == GAMEMODE::Tutorial) StartTimeTutorial();
         }
         return;
     }
@@ -261,16 +265,11 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
     }
 }
 
-void CanvasGame::ShowStunt(const StuntString& stunt) {
-    // Shown at once and paid; the timed stunt queue builds on these labels.
-    SetText(stuntText, stunt.stuntName);
-    SetText(distanceText, stunt.distance);
-    SetText(moneyStuntText, std::string("+").append(engine::text::Int(stunt.money)));
-    MoneyAdd(stunt.money);
-    onStuntShown(stunt);
-}
+void CanvasGame::ShowGamePopup(const std::string& popupName, bool show) { Popup(show, popupName); }
 
-void CanvasGame::ShowFinish() { Popup(true, PopupGame::FinishLevel); }
-void CanvasGame::ShowFailed() { Popup(true, PopupGame::FailedLevel); }
+bool CanvasGame::isPressingGasButton() const {
+    const engine::vehicle::UIPedal* gas = gasPedal();
+    return gas && gas->pressing;
+}
 
 }  // namespace QuavGame::Ultilities

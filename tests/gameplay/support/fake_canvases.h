@@ -22,6 +22,7 @@ public:
     bool warningTire = false;
     std::vector<std::string> calls;
     std::vector<Q::StuntString> shown;
+    Q::ILevelReward* reward = nullptr;
 
     int Count(const std::string& call) const {
         int n = 0;
@@ -48,6 +49,24 @@ public:
     void FadeNitro(bool show) override { calls.push_back(show ? "FadeNitro true" : "FadeNitro false"); }
     void CircleNitro(float, float, float) override {}
     void ShowVehicleCrashFis(bool) override { calls.push_back("ShowVehicleCrashFis"); }
+    void ShowGamePopup(const std::string& name, bool show) override { calls.push_back((show ? "Show " : "Close ") + name); }
+    void ResetFillImageHuntingModePoint(int point) override { calls.push_back("ResetHuntingPoints " + std::to_string(point)); }
+    void PlayStartHuntingModeAnim() override { calls.push_back("PlayStartHuntingModeAnim"); }
+    void ShowHuntingModeUI(bool show) override { calls.push_back(show ? "ShowHuntingModeUI true" : "ShowHuntingModeUI false"); }
+    void UpdateTextPointHuntingMode(int point) override { calls.push_back("HuntingPoints " + std::to_string(point)); }
+    void PlayFlashEffect() override { calls.push_back("PlayFlashEffect"); }
+    void PlayPinkFlashEffect() override { calls.push_back("PlayPinkFlashEffect"); }
+    engine::Routine ICloseFailed() override {
+        calls.push_back("ICloseFailed");
+        co_return;
+    }
+    Q::ILevelReward* levelReward() const override { return reward; }
+    void StartTimeTutorial() override { calls.push_back("StartTimeTutorial"); }
+    void StartTimeClimb() override { calls.push_back("StartTimeClimb"); }
+    void StartCountTimeHighway() override { calls.push_back("StartCountTimeHighway"); }
+    engine::Routine IInviteChallengeCountDown(float) override { co_return; }
+    void StopCourCheckPoint() override { calls.push_back("StopCourCheckPoint"); }
+    void CloseRestartCheckPoint() override { calls.push_back("CloseRestartCheckPoint"); }
 
     void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
     void ShowGarageHomeGUI(bool, bool) override { calls.push_back("ShowGarageHomeGUI"); }
