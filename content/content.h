@@ -7,6 +7,8 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
+// The cars' collision shells, which explosions push.
+inline constexpr int kVehicleLayer = 9;
 
 void Register();
 

@@ -5,9 +5,10 @@
 set(levels
     "types"                   # shared enums and value types
     "links"                   # interfaces the later folders and layers implement
-    "camera;damage;effects"   # car camera settings, damaged-mesh files, effects
+    "camera;damage;effects"   # car camera settings, damaged-mesh files and the car damage, effects
     "spawn"                   # object pools
     "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
+    "car_damage"              # dents, loose panels, wheel damage, the car's health and its HUD widget
     "vehicle")                # the player car's components
 
 set(rank 0)

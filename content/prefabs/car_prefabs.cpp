@@ -1,12 +1,13 @@
 // One prefab per car of the catalogue, registered under the car's asset label: the vehicle package's
 // car on four wheels, the procedural body shell (the first child, which carries the renderer), the
-// camera settings and the stunt detector with its flip templates and marker objects.
+// camera settings, the stunt detector with its flip templates and marker objects, and the damage rig.
 #include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "content/prefabs/car_damage_rig.h"
 #include "content/prefabs/car_meshes.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
@@ -146,6 +147,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     fire->AddComponent<engine::ParticleSystem>();
     fire->SetActive(false);
     stunts->firerDamage = fire;
+    AddCarDamage(*root, *body, *fire, {spec.bodySize, kBodyClearance});
     stunts->windParticleSystem = Effect(*root, "Wind", {0, 1, length * 0.6f}, true);
     stunts->windParticleSystemMax = Effect(*root, "WindMax", {0, 1, length * 0.6f}, true);
     const float rear = -spec.wheelBase / 2, side = spec.trackWidth / 2;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "content/prefabs/damage_widget.h"
 #include "content/prefabs/ui_elements.h"
+#include "gameplay/car_damage/car_repair.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
@@ -65,6 +67,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::RestuckVehicle, nullptr},
         {Q::ButtonName::EnterInviteChallenge, nullptr},
         {Q::ButtonName::CloseInviteChallenge, nullptr},
+        {Q::ButtonName::RepairVehicle, Q::RepairCurrentVehicle},
         {Q::ButtonName::RepairVehicleAdsFix, nullptr},
         {Q::ButtonName::RepairMoney, nullptr},
         {Q::ButtonName::CloseVehicleFix, nullptr},
@@ -94,6 +97,7 @@ void BuildGameHud(GameObject& canvas) {
     engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
     hud->totalMoneyText = money;
     hud->totalMoneyAnim = money->gameObject().AddComponent<engine::Animator>();
+    BuildDamageWidget(*hud, root);
     GameObject& checkPoint = Element("CheckPointText", root, kCentre, {0, 250}, {500, 80});
     checkPoint.AddComponent<engine::Text>()->SetText("CHECKPOINT");
     hud->checkPointTextEffect = checkPoint.AddComponent<engine::Animator>();
@@ -190,7 +194,8 @@ void BuildGameHud(GameObject& canvas) {
     invite.SetActive(false);
 
     // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
-    hud->zoomFixButton = Element("ZoomFix", root, kTopRight, {-740, -100}, kButtonSize).AddComponent<engine::Animator>();
+    hud->zoomFixButton =
+        CommandButton("ZoomFix", Q::ButtonName::RepairVehicle, root, kTopRight, {-740, -100}).AddComponent<engine::Animator>();
     GameObject& fix = Stretched("FixVehicle", root);
     CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
     CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});

@@ -1,6 +1,6 @@
 #pragma once
 // The in-game HUD (CanvasGame) as the gameplay layer calls it: stunt texts, the finish and fail
-// sequences, the nitro and distance displays and the HUD's own flags.
+// sequences, the nitro, distance and damage displays and the HUD's own flags.
 #include "gameplay/types/stunt_string.h"
 
 namespace engine::vehicle {
@@ -8,6 +8,8 @@ class UIPedal;
 }
 
 namespace QuavGame::Ultilities {
+
+class DamageIndicator;
 
 class ICanvasGame {
 public:
@@ -38,6 +40,12 @@ public:
     virtual void FadeNitro(bool show) = 0;
     virtual void CircleNitro(float from, float to, float duration) = 0;
     virtual void ShowVehicleCrashFis(bool show) = 0;
+    // The car-damage widget, or null when the HUD has none.
+    virtual DamageIndicator* damageIndicator() const = 0;
+    virtual void ShowWarnineOneTire(bool show) = 0;
+    virtual void ZoomFixButton(bool show) = 0;
+    // The highway level's own health, 0 to 1.
+    virtual void UpdateDamageHighway(float value) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

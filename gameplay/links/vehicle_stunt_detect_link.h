@@ -16,6 +16,8 @@ public:
     virtual void ResetOdometer() = 0;
     // Where a level's camera rig is put when the car arrives, or null.
     virtual engine::Transform* forceCameraPosition() const = 0;
+    // The fire of a badly damaged car.
+    virtual void ShowFireDamage(bool show) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/types/game_enums.h"
 #include "platform/anim/animator.h"
@@ -49,6 +50,8 @@ public:
     engine::Ref<engine::Text> textTotalDistance;
     engine::Ref<engine::Text> textDamage;
     engine::Ref<engine::Image> imageDamageHighway;
+    // The car-damage widget.
+    engine::Ref<DamageIndicator> damageIndicatorWidget;
     // Challenge invitation.
     engine::Ref<engine::Text> inviteChallengeText, totalLevelInviteChallengeText, enteringText;
     engine::Ref<engine::Image> inviteImage;
@@ -83,8 +86,6 @@ public:
     void UpdateTotalMoneyUI();
     void MoneyAdd(int totalMoney);
     void UpdateNitroText();
-    void UpdateDamageHighway(float value);
-    void ZoomFixButton(bool show);
     void ChangeSpriteMode(GAMEMODE gamemode);
     void SetTextInviteChallenge(const std::string& challengText, const std::string& totalLevelText);
     void SetEnteringText(const std::string& text);
@@ -105,7 +106,6 @@ public:
     void ShowTopLeftGroup(bool show);
     bool IsCanvas() const;
     void ShowCanvasGame(bool show);
-    void ShowWarnineOneTire(bool show);
     void ShowHuntingModeUI(bool show);
     void ShowClaimReward(bool show);
     void ShowTextTutorial(bool show);
@@ -135,6 +135,10 @@ public:
     void FadeNitro(bool fade) override;
     void CircleNitro(float from, float to, float time) override;
     void ShowVehicleCrashFis(bool show) override;
+    DamageIndicator* damageIndicator() const override { return damageIndicatorWidget.get(); }
+    void ShowWarnineOneTire(bool show) override;
+    void ZoomFixButton(bool show) override;
+    void UpdateDamageHighway(float value) override;
 
 protected:
     void Awake() override;

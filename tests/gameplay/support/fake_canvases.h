@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/canvas_home_link.h"
 #include "gameplay/types/stunt_string.h"
@@ -22,6 +23,8 @@ public:
     bool warningTire = false;
     std::vector<std::string> calls;
     std::vector<Q::StuntString> shown;
+    engine::Ref<Q::DamageIndicator> indicator;
+    std::vector<float> highway;
 
     int Count(const std::string& call) const {
         int n = 0;
@@ -47,7 +50,13 @@ public:
     void RestartCheckPointCountDown() override { calls.push_back("RestartCheckPointCountDown"); }
     void FadeNitro(bool show) override { calls.push_back(show ? "FadeNitro true" : "FadeNitro false"); }
     void CircleNitro(float, float, float) override {}
-    void ShowVehicleCrashFis(bool) override { calls.push_back("ShowVehicleCrashFis"); }
+    void ShowVehicleCrashFis(bool show) override {
+        calls.push_back(show ? "ShowVehicleCrashFis true" : "ShowVehicleCrashFis false");
+    }
+    Q::DamageIndicator* damageIndicator() const override { return indicator.get(); }
+    void ShowWarnineOneTire(bool show) override { calls.push_back(show ? "ShowWarnineOneTire true" : "ShowWarnineOneTire false"); }
+    void ZoomFixButton(bool show) override { calls.push_back(show ? "ZoomFixButton true" : "ZoomFixButton false"); }
+    void UpdateDamageHighway(float value) override { highway.push_back(value); }
 
     void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
     void ShowGarageHomeGUI(bool, bool) override { calls.push_back("ShowGarageHomeGUI"); }
