@@ -103,8 +103,15 @@ void DetachablePart::Reattach() {
     transform().SetLocalRotation(initialLocalRot);
     ShowRenderer(gameObject(), true);
     if (engine::Rigidbody* car = parentBody.get()) car->SetMass(car->mass() + mass);
-    if (engine::HingeJoint* joint = hinge.get()) engine::Destroy(joint);
-    if (engine::Rigidbody* body = rb.get()) engine::Destroy(body);
+    // Out of the simulation at once: the components themselves go at the end of the frame.
+    if (engine::HingeJoint* joint = hinge.get()) {
+        joint->SetEnabled(false);
+        engine::Destroy(joint);
+    }
+    if (engine::Rigidbody* body = rb.get()) {
+        body->SetEnabled(false);
+        engine::Destroy(body);
+    }
     hinge.reset();
     rb.reset();
 }
