@@ -11,10 +11,12 @@
 #include "foundation/vehicles/vehicle_keys.h"
 #include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/car_damage/damage_keys.h"
+#include "gameplay/car_damage/wheel_damage.h"
 #include "gameplay/damage/vehicle_damage.h"
 #include "platform/core/application.h"
 #include "platform/core/prefs.h"
 #include "platform/physics/mesh_collider.h"
+#include "platform/vehicle/vehicle_wheel.h"
 #include "tests/gameplay/support/gameplay_world.h"
 
 namespace gameplay_test {
@@ -110,6 +112,40 @@ protected:
     Damage* Started(Damage* damage) {
         Steps(1);
         return damage;
+    }
+
+    // The vehicle package's box car as the player's car, with a dentable body sheet in front of it,
+    // a health on each wheel and the car damage (which saves and restores through its controller).
+    Q::VehicleDamage* PlayerDamageCar(std::shared_ptr<engine::Mesh> body = Sheet()) {
+        engine::ConstructionScope scope;
+        engine::GameObject* root = engine::vehicle::BuildBoxCar({}, nullptr);
+        engine::GameObject* holder = engine::GameObject::Create("Body", &root->transform());
+        holder->transform().SetLocalPosition({0, 1, 3});
+        holder->AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(body));
+        holder->AddComponent<engine::MeshRenderer>();
+        root->AddComponent<FireRecorder>();
+        auto* damage = root->AddComponent<Q::VehicleDamage>();
+        damage->usePerlinNoise = false;
+        damage->deformMeshes.emplace_back(holder->GetComponent<engine::MeshFilter>());
+        for (auto* wheel : root->GetComponentsInChildren<engine::vehicle::VehicleWheel>(true)) {
+            auto* health = wheel->gameObject().AddComponent<Q::WheelDamage>();
+            health->wheelType = Q::WheelDamage::TypeOf(wheel->wheelPosition);
+            damage->displaceParts.emplace_back(&wheel->transform());
+        }
+        engine::vehicle::VehicleManager::Get().RegisterPlayerVehicle(*root->GetComponent<CarController>(), true, true);
+        return damage;
+    }
+    // A damage widget on the fake HUD.
+    Q::DamageIndicator* Widget() {
+        auto* widget = engine::GameObject::Create("DamageIndicator")->AddComponent<Q::DamageIndicator>();
+        ui->indicator = widget;
+        return widget;
+    }
+    static engine::vehicle::VehicleWheel* WheelOf(const Q::VehicleDamage& car, const char* name) {
+        return car.transform().Find(name)->gameObject().GetComponent<engine::vehicle::VehicleWheel>();
+    }
+    std::filesystem::path MeshFile(const std::string& holder) const {
+        return dataDir() / (std::string("persistent") + kDamageCar + holder + ".dat");
     }
 
     static bool Burning(const Q::VehicleDamage& damage) { return damage.GetComponent<FireRecorder>()->burning; }
