@@ -105,14 +105,4 @@ void PrintRatio(const bench_support::Medians& medians) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    bench_support::MedianReporter reporter(PrintRatio);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunInterleaved(argc, argv, PrintRatio); }
