@@ -57,6 +57,7 @@ TEST(CrashSession, DamageFromTheCrashComesBackInTheNextRunAndTheRepairClearsIt) 
     }
     EXPECT_LT(last, 30) << out;
     ASSERT_NE(At(out, "the car is on fire"), std::string::npos) << out;
+    EXPECT_NE(At(out, "the car is badly damaged: repair offered"), std::string::npos) << out;
     // A panel hangs loose first and breaks off later; wheels are lost.
     const std::smatch loose = [&] {
         std::smatch m;
