@@ -7,8 +7,8 @@
 
 #include "gameplay/car_damage/detachable_part.h"
 #include "gameplay/car_damage/shatter_part.h"
-#include "gameplay/damage/vehicle_damage.h"
 #include "gameplay/car_damage/wheel_damage.h"
+#include "gameplay/damage/vehicle_damage.h"
 #include "platform/core/game_object.h"
 #include "platform/math/mathf.h"
 

@@ -150,6 +150,20 @@ TEST_F(PartsTest, ARepairPutsAHangingPanelBackOnTheCarAsItWas) {
     EXPECT_EQ(engine::Prefs::GetString(Key("FrontBumperBreak")), "false");
 }
 
+TEST_F(PartsTest, PanelsThatCameOffGoWithTheCar) {
+    Q::VehicleDamage* car = FreeCar();
+    Q::DetachablePart* off = Bumper(*car, -1, 5);
+    Q::DetachablePart* on = Bumper(*car, -1, 500, Q::DAMAGEPART::RearBumper, {0, -1.5f, 1});
+    Started(car);
+    car->ApplyDamage(Vector3{0, 0, 0}, kInto);
+    ASSERT_TRUE(off->detached);
+    ASSERT_FALSE(on->detached);
+    const engine::Ref<engine::GameObject> offPanel(&off->gameObject());
+    engine::Destroy(&car->gameObject());
+    Steps(2);
+    EXPECT_FALSE(offPanel);
+}
+
 TEST_F(PartsTest, GlassCloseToAHardEnoughHitShattersAndARepairMakesItWholeAgain) {
     for (const Vector3 at : {Vector3{0, 0, 1}, Vector3{0, 1.5f, 1}}) {
         Q::VehicleDamage* car = FreeCar();

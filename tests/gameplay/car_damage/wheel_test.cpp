@@ -72,5 +72,16 @@ TEST_F(WheelTest, TheRepairPutsTheWheelBackAndClearsItsKeys) {
     EXPECT_FALSE(copy) << "the loose copy is gone";
 }
 
+TEST_F(WheelTest, TheLooseCopiesGoWhenTheCarsDamageIsSwitchedOff) {
+    engine::Prefs::SetInt(Key("FrontLeftHeath"), 35);
+    Q::VehicleDamage* car = Started(PlayerDamageCar());
+    WheelOf(*car, "WheelFL")->GetComponent<Q::WheelDamage>()->ApplyDamage(10);
+    const engine::Ref<engine::GameObject> copy = Q::LevelManager::Instance()->wheelsDetached.at(0);
+    car->SetEnabled(false);
+    Steps(1);
+    EXPECT_FALSE(copy);
+    EXPECT_TRUE(Q::LevelManager::Instance()->wheelsDetached.empty());
+}
+
 }  // namespace
 }  // namespace gameplay_test
