@@ -1,5 +1,6 @@
 #include "content/prefabs/game_hud.h"
 
+#include <memory>
 #include <string>
 
 #include "content/prefabs/damage_widget.h"
@@ -9,6 +10,7 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -47,6 +49,18 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     pedal->kind = kind;
     object.AddComponent<Q::PedalTouch>()->pedal = pedal;
     return pedal;
+}
+
+// The repair button's pulse: "Zoom" while a repair is offered, "Out" back to rest.
+std::shared_ptr<const engine::AnimatorController> ZoomFixController() {
+    using engine::AnimatorConditionMode;
+    using engine::AnimatorParameterType;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Zoom", AnimatorParameterType::Trigger, 0}, {"Out", AnimatorParameterType::Trigger, 0}};
+    controller->states = {{"Out", 1.0f}, {"Zoom", 1.2f}};
+    controller->transitions = {{"", "Zoom", {{"Zoom", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false},
+                               {"", "Out", {{"Out", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false}};
+    return controller;
 }
 
 // The flow's commands behind the HUD's buttons; those whose flow command is still to come are null.
@@ -196,6 +210,7 @@ void BuildGameHud(GameObject& canvas) {
     // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
     hud->zoomFixButton =
         CommandButton("ZoomFix", Q::ButtonName::RepairVehicle, root, kTopRight, {-740, -100}).AddComponent<engine::Animator>();
+    hud->zoomFixButton->SetController(ZoomFixController());
     GameObject& fix = Stretched("FixVehicle", root);
     CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
     CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});

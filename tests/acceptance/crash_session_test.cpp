@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -32,6 +33,13 @@ std::vector<std::string> Lines(const std::string& out, const std::string& contai
 }
 
 size_t At(const std::string& out, const std::string& text) { return out.find(text); }
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string Stored(const std::string& suffix) { return engine::Prefs::GetString(kCar + suffix); }
 
@@ -124,4 +132,8 @@ TEST(CrashSession, DamageFromTheCrashComesBackInTheNextRunAndTheRepairClearsIt) 
     for (const char* wheel : {"FrontLeftHeath", "FrontRightHeath", "RearLeftHeath", "RearRightHeath"})
         EXPECT_EQ(engine::Prefs::GetInt(kCar + wheel, 100), 100) << wheel;
     engine::Prefs::Close();
+    // Nothing of the two runs went wrong on the way.
+    const std::string log = ReadAll(data / "game.log");
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Animator on"), std::string::npos) << log;
 }
