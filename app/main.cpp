@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/car_watcher.h"
+#include "app/damage_watcher.h"
 #include "app/command_line.h"
 #include "app/content_folder.h"
 #include "app/host.h"
@@ -117,10 +118,13 @@ int main(int argc, char** argv) {
             app::InstallSessionUi();
             app::CarWatcher::Create();
             app::SessionServices::Create();
+            app::DamageWatcher::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));
             const engine::Subscription ads = app::FollowAds();
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);
+            // The session ends with the player leaving the game, which first loses the focus.
+            engine.SetFocused(false);
             app::SessionLog::Line(StoredSummary());
             app::SessionLog::Line("quit after " + std::to_string(frames) + " frames");
         }

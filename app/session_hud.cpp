@@ -39,8 +39,10 @@ bool SessionHud::Changed(std::string& seen, const std::string& now) {
 }
 
 bool SessionHud::CameUp(const std::string& name, bool& wasUp) const {
-    const engine::Transform* found = transform().Find(name);
-    const bool up = found && found->gameObject().activeInHierarchy();
+    // The popup groups sit anywhere below the canvas (in its safe area), not only right under it.
+    bool up = false;
+    for (const engine::Transform* child : GetComponentsInChildren<engine::Transform>(true))
+        if (child->gameObject().name() == name) up = up || child->gameObject().activeInHierarchy();
     const bool cameUp = up && !wasUp;
     wasUp = up;
     return cameUp;

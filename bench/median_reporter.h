@@ -34,4 +34,18 @@ private:
     Medians medians_;
 };
 
+// Runs the benchmarks interleaved at random (so a busy machine hurts each alike; a flag on the
+// command line still wins) and prints the summary made from their medians.
+inline int RunInterleaved(int argc, char** argv, std::function<void(const Medians&)> summary) {
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter(std::move(summary));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace bench_support

@@ -101,7 +101,7 @@ void FixedStepThroughOurLayer(benchmark::State& state) {
     for (auto _ : state) scene.world.Tick(kStep);
     state.counters["bodies"] = engine::PhysicsWorld::Get().bodyCount();
 }
-// Repeated, and interleaved with the other (see main), so that a busy machine hurts both alike.
+// Repeated, and interleaved with the other (RunInterleaved), so that a busy machine hurts both alike.
 BENCHMARK(FixedStepThroughOurLayer)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // --- Bullet alone ---
@@ -282,14 +282,4 @@ void PrintRatio(const bench_support::Medians& medians) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave);  // a flag on the command line still wins
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    bench_support::MedianReporter reporter(PrintRatio);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench_support::RunInterleaved(argc, argv, PrintRatio); }

@@ -4,6 +4,7 @@
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "content/tables.h"
+#include "gameplay/car_damage/explosive.h"
 #include "platform/core/application.h"
 #include "platform/physics/physics_layers.h"
 
@@ -20,7 +21,7 @@ void Register() {
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
-    engine::PhysicsLayers::Get().SetName(kVehicleLayer, "Vehicle");
+    engine::PhysicsLayers::Get().SetName(kVehicleLayer, QuavGame::Ultilities::Explosive::kVehicleLayer);
     engine::PhysicsLayers::Get().SetName(kDetachPartLayer, "DetachPart");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);

@@ -8,6 +8,7 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
+// The cars' collision shells, which explosions push.
 inline constexpr int kVehicleLayer = 9;
 inline constexpr int kDetachPartLayer = 10;
 

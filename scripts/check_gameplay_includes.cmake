@@ -8,6 +8,7 @@ set(levels
     "camera;damage;effects;rig"  # car camera settings, damaged-mesh files, effects, driver and ragdoll
     "spawn"                   # object pools
     "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
+    "car_damage"              # dents, loose panels, wheel damage, the car's health and its HUD widget
     "vehicle;props")          # the player car's components, car displays and small props
 
 set(rank 0)

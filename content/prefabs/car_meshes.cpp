@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/math/math_constants.h"
@@ -26,9 +27,9 @@ engine::Vector3 Shape(engine::Vector3 p, const engine::Vector3& size) {
     return p;
 }
 
-}  // namespace
-
-std::shared_ptr<engine::Mesh> MakeCarBodyMesh(const engine::Vector3& size, int segments) {
+// A box of `size` made of `segments` x `segments` quads per face; with `cabin` its upper part is drawn
+// in towards a cabin.
+std::shared_ptr<engine::Mesh> MakeShell(const std::string& name, const engine::Vector3& size, int segments, bool cabin) {
     struct Face {
         engine::Vector3 normal, u, v;
     };
@@ -50,7 +51,7 @@ std::shared_ptr<engine::Mesh> MakeCarBodyMesh(const engine::Vector3& size, int s
                 const float b = static_cast<float>(j) / static_cast<float>(segments) * 2 - 1;
                 engine::Vector3 p = face.normal + face.u * a + face.v * b;
                 p = {p.x * half.x, p.y * half.y + half.y, p.z * half.z};
-                vertices.push_back(Shape(p, size));
+                vertices.push_back(cabin ? Shape(p, size) : p);
                 uvs.push_back({(a + 1) / 2, (b + 1) / 2});
             }
         const int row = segments + 1;
@@ -61,13 +62,23 @@ std::shared_ptr<engine::Mesh> MakeCarBodyMesh(const engine::Vector3& size, int s
             }
     }
     auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetName("Body");
+    mesh->SetName(name);
     mesh->SetVertices(std::move(vertices));
     mesh->SetUVs(0, std::span<const engine::Vector2>(uvs));
     mesh->SetIndices(indices, engine::MeshTopology::Triangles, 0);
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
     return mesh;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Mesh> MakeCarBodyMesh(const engine::Vector3& size, int segments) {
+    return MakeShell("Body", size, segments, true);
+}
+
+std::shared_ptr<engine::Mesh> MakeBoxMesh(const std::string& name, const engine::Vector3& size, int segments) {
+    return MakeShell(name, size, segments, false);
 }
 
 std::shared_ptr<engine::Mesh> MakeWheelMesh(float radius, float width, int sides) {

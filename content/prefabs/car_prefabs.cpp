@@ -1,7 +1,7 @@
 // One prefab per car of the catalogue, registered under the car's asset label: the vehicle package's
 // car on four wheels on the vehicles' layer, the procedural body shell (the first child, which carries
 // the renderer), the camera settings, the stunt detector with its flip templates and marker objects,
-// the driver and the brake lights.
+// the driver, the brake lights and the damage rig.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/prefabs/car_fittings.h"
+#include "content/prefabs/car_damage_rig.h"
 #include "content/prefabs/car_meshes.h"
 #include "content/content.h"
 #include "content/prefabs/prefabs.h"
@@ -144,6 +145,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     fire->AddComponent<engine::ParticleSystem>();
     fire->SetActive(false);
     stunts->firerDamage = fire;
+    AddCarDamage(*root, *body, *fire, {spec.bodySize, kBodyClearance});
     stunts->windParticleSystem = Effect(*root, "Wind", {0, 1, length * 0.6f}, true);
     stunts->windParticleSystemMax = Effect(*root, "WindMax", {0, 1, length * 0.6f}, true);
     const float rear = -spec.wheelBase / 2, side = spec.trackWidth / 2;

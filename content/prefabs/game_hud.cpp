@@ -1,14 +1,18 @@
 #include "content/prefabs/game_hud.h"
 
+#include <memory>
 #include <string>
 
 #include "content/prefabs/shared_canvas_controls.h"
+#include "content/prefabs/damage_widget.h"
 #include "content/prefabs/ui_elements.h"
+#include "gameplay/car_damage/car_repair.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/props/speed_info.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/animator_controller.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -52,6 +56,18 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     return pedal;
 }
 
+// The repair button's pulse: "Zoom" while a repair is offered, "Out" back to rest.
+std::shared_ptr<const engine::AnimatorController> ZoomFixController() {
+    using engine::AnimatorConditionMode;
+    using engine::AnimatorParameterType;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"Zoom", AnimatorParameterType::Trigger, 0}, {"Out", AnimatorParameterType::Trigger, 0}};
+    controller->states = {{"Out", 1.0f}, {"Zoom", 1.2f}};
+    controller->transitions = {{"", "Zoom", {{"Zoom", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false},
+                               {"", "Out", {{"Out", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false}};
+    return controller;
+}
+
 // The flow's commands behind the HUD's buttons.
 void Commands(Q::ButtonManager& manager) {
     using Flow = Q::GameManager;
@@ -78,6 +94,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::CloseRestartCheckPoint, flow(&Flow::CloseRestartAtCheckPoint)},
         {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
         {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
+        {Q::ButtonName::RepairVehicle, Q::RepairCurrentVehicle},
         {Q::ButtonName::SkipIntroClimb, nullptr},
     });
     AddCommands(manager, Q::FROM::Game, SharedCanvasCommands());
@@ -122,6 +139,7 @@ void BuildGameHud(GameObject& canvas) {
     engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
     hud->totalMoneyText = money;
     hud->totalMoneyAnim = money->gameObject().AddComponent<engine::Animator>();
+    BuildDamageWidget(*hud, root);
     GameObject& checkPoint = Element("CheckPointText", root, kCentre, {0, 250}, {500, 80});
     checkPoint.AddComponent<engine::Text>()->SetText("CHECKPOINT");
     hud->checkPointTextEffect = checkPoint.AddComponent<engine::Animator>();
@@ -246,7 +264,9 @@ void BuildGameHud(GameObject& canvas) {
     invite.SetActive(false);
 
     // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
-    hud->zoomFixButton = Element("ZoomFix", root, kTopRight, {-740, -100}, kButtonSize).AddComponent<engine::Animator>();
+    hud->zoomFixButton =
+        CommandButton("ZoomFix", Q::ButtonName::RepairVehicle, root, kTopRight, {-740, -100}).AddComponent<engine::Animator>();
+    hud->zoomFixButton->SetController(ZoomFixController());
     GameObject& fix = Stretched("FixVehicle", root);
     CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
     CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});

@@ -1,6 +1,7 @@
 // "Dock" (build index 2), the free-roam world: a long road on the layer "Road" with a jump ramp, money
-// pickups, a camera zone and the out-of-bounds volume below it all; the spawn point, the free-roam
-// controller with its camera rig, the effect manager, a main camera and the props by the road.
+// pickups, a wall and a pole to crash into, a camera zone and the out-of-bounds volume below it all;
+// the spawn point, the free-roam controller with its camera rig, the effect manager, a main camera
+// and the props by the road.
 #include <cmath>
 
 #include "content/content.h"
@@ -37,6 +38,9 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
         for (int i = 0; i < 3; ++i)
             TriggerBox("MoneyPickup" + std::to_string(i), "Money", {0, 1, 30.0f + 10.0f * static_cast<float>(i)},
                        {4, 2, 1});
+        // Something to crash into, right of the start: a wall along the road's edge and a pole beside it.
+        Slab("CrashWall", {19, 1.5f, 25}, {1, 3, 90}, 0);
+        Slab("CrashPole", {16.5f, 2, 60}, {0.4f, 4, 0.4f}, 0);
         TriggerBox("CameraZone", "Camera", {0, 2, 250}, {kRoadWidth, 4, 10});
         TriggerBox("OutOfBounds", "Outside", {0, -30, (kRoadStart + kRoadEnd) / 2}, {2000, 20, 4000});
 

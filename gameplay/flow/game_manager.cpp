@@ -1,5 +1,8 @@
 #include "gameplay/flow/game_manager.h"
 
+#include "foundation/vehicles/so_vehicle_data.h"
+#include "foundation/vehicles/vehicle_catalogue.h"
+#include "gameplay/damage/vehicle_damage.h"
 #include "gameplay/flow/game_mode_base.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -33,6 +36,12 @@ void GameManager::OnEnable() {
 void GameManager::OnDisable() {
     sceneLoaded_.Reset();
     activeSceneChanged_.Reset();
+}
+
+// Leaving the app may be the last chance to keep the car's dents.
+void GameManager::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    if (VehicleDamage* damage = DataManager::Instance()->currentVehicleDamage.get()) damage->SaveMeshDamage();
 }
 
 void GameManager::OnActiveSceneChanged(engine::Scene, engine::Scene) {}

@@ -208,6 +208,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationFocus(bool focused) override;
 
 private:
     engine::Routine LoadSceneInternal(std::string scenePath, std::function<void()> onDoneLoad);

@@ -1,6 +1,7 @@
 #include "gameplay/flow/level_manager.h"
 
 #include "foundation/vehicles/vehicle_catalogue.h"
+#include "gameplay/damage/vehicle_damage.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/home_scene_link.h"
 #include "gameplay/flow/game_mode_base.h"
@@ -116,6 +117,8 @@ std::optional<LevelManager::Placement> LevelManager::Place(GUITEMPLATE guiTempla
 
 void LevelManager::Wire(GUITEMPLATE guiTemplate, engine::GameObject& car, float width) {
     GameManager* flow = GameManager::Instance();
+    if (guiTemplate == GUITEMPLATE::Game || guiTemplate == GUITEMPLATE::Home)
+        DataManager::Instance()->currentVehicleDamage = car.GetComponent<VehicleDamage>();
     if (guiTemplate == GUITEMPLATE::Game) {
         flow->currentCameraSetting = car.GetComponent<VehicleCameraSetting>();
         switch (flow->gameMode) {

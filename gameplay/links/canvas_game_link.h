@@ -1,6 +1,6 @@
 #pragma once
 // The in-game HUD (CanvasGame) as the gameplay layer calls it: stunt texts, the finish and fail
-// sequences, the nitro and distance displays and the HUD's own flags.
+// sequences, the nitro, distance and damage displays and the HUD's own flags.
 #include <string>
 
 #include "gameplay/types/stunt_string.h"
@@ -13,6 +13,7 @@ class UIPedal;
 namespace QuavGame::Ultilities {
 
 class ILevelReward;
+class DamageIndicator;
 
 class ICanvasGame {
 public:
@@ -67,6 +68,12 @@ public:
     // The climb's restart-at-checkpoint offer: stopped, or stopped and closed back to free roam.
     virtual void StopCourCheckPoint() = 0;
     virtual void CloseRestartCheckPoint() = 0;
+    // The car-damage widget, or null when the HUD has none.
+    virtual DamageIndicator* damageIndicator() const = 0;
+    virtual void ShowWarnineOneTire(bool show) = 0;
+    virtual void ZoomFixButton(bool show) = 0;
+    // The highway level's own health, 0 to 1.
+    virtual void UpdateDamageHighway(float value) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

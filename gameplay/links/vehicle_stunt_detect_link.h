@@ -22,6 +22,8 @@ public:
     virtual void RequestRecovery(float seconds) = 0;
     // The car has reached the level's finish (its end screen is the reward panel).
     virtual bool finishShown() const = 0;
+    // The fire of a badly damaged car.
+    virtual void ShowFireDamage(bool show) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "foundation/settings/game_datas.h"
+#include "gameplay/car_damage/damage_indicator.h"
+#include "platform/physics/collision.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/flow/game_mode_base.h"
@@ -151,6 +153,13 @@ bool VehicleStuntDetect::ContactsCount() const {
     if (flow->isLoading) return false;
     GameModeBase* level = flow->gameModeBase.get();
     return !level || level->isInGameMode;
+}
+
+void VehicleStuntDetect::OnCollisionEnter(const engine::Collision& collision) {
+    if (!ContactsCount() || GameManager::Instance()->IsInHomeScene()) return;
+    if (collision.relativeVelocity.Magnitude() <= kShakeSpeed) return;
+    if (ICanvasGame* hud = GameHud())
+        if (DamageIndicator* widget = hud->damageIndicator()) widget->CollisionShake();
 }
 
 void VehicleStuntDetect::OnCollisionStay(const engine::Collision&) {

@@ -37,6 +37,8 @@ public:
     static constexpr float kNitroPush = 17500;
     static constexpr float kNitroSeconds = 3;
     static constexpr float kNitroCooldown = 19;
+    // A contact faster than this (m/s) shakes the damage widget.
+    static constexpr float kShakeSpeed = 5;
     // Least dot product of the car's up with world up for a landing on the wheels (60 degrees).
     static constexpr float kUprightLanding = 0.5f;
 
@@ -102,7 +104,7 @@ public:
     void Nitro() override;
     void RequestRecovery(float seconds) override;
     bool finishShown() const override { return isShowingFinish; }
-    void ShowFireDamage(bool show);
+    void ShowFireDamage(bool show) override;
     void ResetOdometer() override;
     engine::Transform* forceCameraPosition() const override;
     // Adds the whole metres driven to the stored distance and keeps the fraction.
@@ -121,6 +123,7 @@ public:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
+    void OnCollisionEnter(const engine::Collision& collision) override;
     void OnCollisionStay(const engine::Collision& collision) override;
     void OnCollisionExit(const engine::Collision& collision) override;
     void OnTriggerEnter(engine::Collider& other) override;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/level_reward_link.h"
 #include "gameplay/links/link_ref.h"
@@ -58,6 +59,8 @@ public:
     engine::Ref<engine::Text> textTimeHighway;
     engine::Ref<engine::Text> textDamage;
     engine::Ref<engine::Image> imageDamageHighway;
+    // The car-damage widget.
+    engine::Ref<DamageIndicator> damageIndicatorWidget;
     // Challenge invitation.
     engine::Ref<engine::Text> inviteChallengeText, totalLevelInviteChallengeText, enteringText;
     engine::Ref<engine::Text> inviteChallengeTextCountdown;
@@ -100,8 +103,6 @@ public:
     void UpdateTotalMoneyUI();
     void MoneyAdd(int totalMoney);
     void UpdateNitroText();
-    void UpdateDamageHighway(float value);
-    void ZoomFixButton(bool show);
     void ChangeSpriteMode(GAMEMODE gamemode);
     void SetTextInviteChallenge(const std::string& challengText, const std::string& totalLevelText);
     void SetEnteringText(const std::string& text);
@@ -118,7 +119,6 @@ public:
     void ShowTopLeftGroup(bool show);
     bool IsCanvas() const;
     void ShowCanvasGame(bool show);
-    void ShowWarnineOneTire(bool show);
     void ShowClaimReward(bool show);
     void ShowTextTutorial(bool show);
     void ShowTextCollectMoneyTutorial(bool show);
@@ -162,6 +162,10 @@ public:
     engine::Routine IInviteChallengeCountDown(float time) override;
     void StopCourCheckPoint() override;
     void CloseRestartCheckPoint() override;
+    DamageIndicator* damageIndicator() const override { return damageIndicatorWidget.get(); }
+    void ShowWarnineOneTire(bool show) override;
+    void ZoomFixButton(bool show) override;
+    void UpdateDamageHighway(float value) override;
 
 protected:
     void Awake() override;

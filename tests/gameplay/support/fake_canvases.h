@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/canvas_home_link.h"
 #include "gameplay/types/stunt_string.h"
@@ -23,6 +24,8 @@ public:
     std::vector<std::string> calls;
     std::vector<Q::StuntString> shown;
     Q::ILevelReward* reward = nullptr;
+    engine::Ref<Q::DamageIndicator> indicator;
+    std::vector<float> highway;
 
     int Count(const std::string& call) const {
         int n = 0;
@@ -48,7 +51,6 @@ public:
     void RestartCheckPointCountDown() override { calls.push_back("RestartCheckPointCountDown"); }
     void FadeNitro(bool show) override { calls.push_back(show ? "FadeNitro true" : "FadeNitro false"); }
     void CircleNitro(float, float, float) override {}
-    void ShowVehicleCrashFis(bool) override { calls.push_back("ShowVehicleCrashFis"); }
     void ShowGamePopup(const std::string& name, bool show) override { calls.push_back((show ? "Show " : "Close ") + name); }
     void ResetFillImageHuntingModePoint(int point) override { calls.push_back("ResetHuntingPoints " + std::to_string(point)); }
     void PlayStartHuntingModeAnim() override { calls.push_back("PlayStartHuntingModeAnim"); }
@@ -67,6 +69,13 @@ public:
     engine::Routine IInviteChallengeCountDown(float) override { co_return; }
     void StopCourCheckPoint() override { calls.push_back("StopCourCheckPoint"); }
     void CloseRestartCheckPoint() override { calls.push_back("CloseRestartCheckPoint"); }
+    void ShowVehicleCrashFis(bool show) override {
+        calls.push_back(show ? "ShowVehicleCrashFis true" : "ShowVehicleCrashFis false");
+    }
+    Q::DamageIndicator* damageIndicator() const override { return indicator.get(); }
+    void ShowWarnineOneTire(bool show) override { calls.push_back(show ? "ShowWarnineOneTire true" : "ShowWarnineOneTire false"); }
+    void ZoomFixButton(bool show) override { calls.push_back(show ? "ZoomFixButton true" : "ZoomFixButton false"); }
+    void UpdateDamageHighway(float value) override { highway.push_back(value); }
 
     void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
     void ShowGarageHomeGUI(bool, bool) override { calls.push_back("ShowGarageHomeGUI"); }
