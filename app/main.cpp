@@ -13,6 +13,7 @@
 #include "app/content_folder.h"
 #include "app/host.h"
 #include "app/script_runner.h"
+#include "app/session_ads.h"
 #include "app/session_log.h"
 #include "app/session_script.h"
 #include "app/session_ui.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
                                   ", content from " + content_dir->string());
             app::InstallSessionUi();
             app::CarWatcher::Create();
+            app::SessionAds::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);

@@ -19,6 +19,7 @@ public:
 private:
     engine::Routine Play();
     engine::Routine Hold(const ScriptStep& step);
+    engine::Routine Drag(const ScriptStep& step);
     engine::Routine Press(const ScriptStep& step, float seconds);
 
     std::vector<ScriptStep> steps_;

@@ -6,6 +6,9 @@
 //   {"hold": {"throttle": 1, "steer": -1}, "for": 3}
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
+//   {"drag": [960, 540], "by": [400, 0], "for": 1}
+//                                                touch a screen point (or an element), move the finger by
+//                                                the offset in pixels over the time, release
 //   {"screen": true}                             write the visible UI to the session log
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
@@ -20,12 +23,13 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Screen, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press and hold
     std::string element;   // tap and press by name
-    std::optional<engine::Vector2> point;  // tap and press at a screen point
+    std::optional<engine::Vector2> point;  // tap, press and drag at a screen point
+    engine::Vector2 by;                    // drag
     engine::vehicle::DriverInputs inputs;  // hold
     std::string note;
 };

@@ -15,6 +15,7 @@ void Register() {
     CheckCarPrefabs(tables->catalogue);
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
+    RegisterWheelPartPrefabs(tables->catalogue);
     RegisterCameraRig();
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();

@@ -10,6 +10,7 @@
 #include "ui/popup/popup_table.h"
 #include "ui/quality/quality_tiers.h"
 #include "ui/quality/screen_ratio_table.h"
+#include "ui/reward/reward_ladder.h"
 
 namespace content {
 
@@ -24,6 +25,7 @@ struct Tables {
     QuavGame::Ultilities::PopupTable homePopups;
     QuavGame::Ultilities::PopupTable gamePopups;
     QuavGame::Ultilities::PopupTable multiScenePopups;
+    RewardLadder playtimeRewards;
 
     // Throws engine::TableError naming the file, the entry and the rule.
     static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);

@@ -29,7 +29,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::vehicle::PedalKind;
 
-constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr Vector2 kControlSize{200, 200};
 
 engine::Text* Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position) {

@@ -17,9 +17,9 @@ class PopupGUI : public engine::Behaviour {
 public:
     // Editor data: the groups of this canvas, filled by the canvas builder and fixed once the
     // component wakes (running sequences refer to them).
-    std::vector<Ultilities::Popups> Popups;
+    std::vector<QuavGame::Ultilities::Popups> Popups;
     // The groups by name, filled when the component wakes; a name used twice keeps its first group.
-    std::map<std::string, Ultilities::Popups*, std::less<>> popupDataDics;
+    std::map<std::string, QuavGame::Ultilities::Popups*, std::less<>> popupDataDics;
 
     // Game-time show and close of a group; nothing when no group is registered.
     void ShowPopup(const std::string& popupName);
@@ -34,8 +34,8 @@ public:
 
 private:
     void Run(bool show, const std::string& popupName, bool realTime);
-    engine::Routine IShow(Ultilities::Popups& group, bool realTime);
-    engine::Routine IClose(Ultilities::Popups& group, bool realTime);
+    engine::Routine IShow(QuavGame::Ultilities::Popups& group, bool realTime);
+    engine::Routine IClose(QuavGame::Ultilities::Popups& group, bool realTime);
     engine::Routine IShowSteps(std::shared_ptr<PopupData> member, bool realTime);
     engine::Routine ICloseSteps(std::string popupName, std::shared_ptr<PopupData> member, bool realTime);
     engine::Routine ISound(std::shared_ptr<PopupData> member, bool end, float delay);
