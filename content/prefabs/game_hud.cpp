@@ -1,6 +1,7 @@
 #include "content/prefabs/game_hud.h"
 
 #include <string>
+#include <utility>
 
 #include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
@@ -235,6 +236,13 @@ void BuildGameHud(GameObject& canvas) {
     GameObject& skip = Stretched("SkipButton", root);
     CommandButton("SkipIntro", Q::ButtonName::SkipIntroClimb, skip.transform(), kBottomRight, {-150, 600});
     skip.SetActive(false);
+    // The tutorial's captions, switched by its timelines.
+    for (auto [name, caption] : {std::pair{"TutorialText", "FOLLOW THE ARROW"}, std::pair{"CollectMoneyText", "COLLECT THE MONEY"},
+                                 std::pair{"Three", "3"}, std::pair{"Two", "2"}, std::pair{"One", "1"}}) {
+        engine::Text* label = Label(name, root, kCentre, {0, 250});
+        label->SetText(caption);
+        label->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace content

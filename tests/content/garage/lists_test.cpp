@@ -9,6 +9,8 @@
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "tests/content/garage/garage_world.h"
+#include "ui/buttons/event_arrow_button.h"
+#include "ui/canvas/canvas_multi_scene.h"
 #include "ui/garage/title_item.h"
 #include "ui/home/home_scene_data.h"
 
@@ -140,6 +142,46 @@ TEST_F(GarageLists, LockIconsShowWhatTheCarOnTheSpotHasNotUnlocked) {
     OpenCustomise();
     EXPECT_TRUE(lock("Red"));
     EXPECT_FALSE(lock("Blue"));
+}
+
+TEST_F(GarageLists, TheArrowsAreSetForTheOpenListWhenTheyComeOnAndNothingHappensWithoutTheCanvas) {
+    OpenGarage();
+    Home()->RightArrow();
+    Settle(1);
+    std::vector<bool> left, right;
+    engine::Subscription l = Home()->onShowLeftArrow.Scoped([&](bool show) { left.push_back(show); });
+    engine::Subscription r = Home()->onShowRightArrow.Scoped([&](bool show) { right.push_back(show); });
+    engine::GameObject* holder = engine::GameObject::Create("Arrows");
+    holder->SetActive(false);
+    holder->AddComponent<Q::EventArrowButton>();
+    holder->SetActive(true);
+    EXPECT_EQ(left, std::vector<bool>{true});
+    EXPECT_EQ(right, std::vector<bool>{true});
+
+    Q::HomeCommands::ToGameFromGarage();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Dock" && Q::GameHud(); }, 10));
+    holder = engine::GameObject::Create("Arrows");
+    holder->AddComponent<Q::EventArrowButton>();  // no home canvas: nothing to set
+    Settle(0.1f);
+}
+
+TEST_F(GarageLists, TheFirstGarageVisitAsksForARatingAndLaterOnesDoNot) {
+    Q::GameDatas::SetRated("false");
+    auto rate = [] {
+        engine::Transform* panel = Root()->canvasMultiScene->transform().Find("SafeArea/RatePanel");
+        return panel && panel->gameObject().activeSelf();
+    };
+    Q::HomeCommands::ToGarageHome(true);
+    Settle(0.4f);
+    EXPECT_FALSE(rate());
+    Settle(0.6f);
+    EXPECT_TRUE(rate());
+    EXPECT_EQ(Q::GameDatas::Rated(), "true");
+    Root()->canvasMultiScene->ShowRatePanel(false);
+    Q::HomeCommands::BackToMain();
+    Settle(1);
+    OpenGarage();
+    EXPECT_FALSE(rate());
 }
 
 }  // namespace
