@@ -144,6 +144,22 @@ TEST_F(GarageLists, LockIconsShowWhatTheCarOnTheSpotHasNotUnlocked) {
     EXPECT_FALSE(lock("Blue"));
 }
 
+TEST_F(GarageLists, CustomisationWaitsForTheNewCarOnTheSpotAndUsesItsKeys) {
+    engine::Prefs::SetString("Falcon_Rally_VehicleUnlock", "true");
+    OpenGarage();
+    Item(Q::UPGRADETYPE::Vehicle, "Falcon_Rally_Vehicle")->OnPressed();
+    Home()->ShowAdvanceGUI(true, true, false);  // before the car has come
+    EXPECT_FALSE(Shown("ColorCustomize"));
+    Settle(0.5f);
+    ASSERT_EQ(GarageCar(), "Falcon_Rally_Vehicle");
+    ASSERT_TRUE(Shown("ColorCustomize"));
+    ASSERT_TRUE(Home()->lastItem);
+    EXPECT_EQ(Home()->lastItem->ItemName(), "Blue") << "the new car's own colour, not the old car's";
+    SelectUpgrade(Q::UPGRADETYPE::Color, "Red");  // locked for this car
+    EXPECT_EQ(engine::Prefs::GetString("Falcon_Rally_VehicleColor"), "Blue");
+    EXPECT_EQ(engine::Prefs::GetString("2018_Bmw_M5_VehicleColor"), "Red");
+}
+
 TEST_F(GarageLists, TheArrowsAreSetForTheOpenListWhenTheyComeOnAndNothingHappensWithoutTheCanvas) {
     OpenGarage();
     Home()->RightArrow();
