@@ -42,8 +42,8 @@ void HomeSceneData::ShowFreeLookCamera(bool show) {
 
 void HomeSceneData::SetFreeLookPos() {
     engine::FreeLookCamera* rig = freeLookCamera.get();
-    GUIManager* gui = GUIManager::Instance();
-    if (!rig) return;
+    GUIManager* gui = UIRoot();
+    if (!rig || !gui) return;
     const engine::Ref<engine::GameObject>& from = gui->lastUsedPanel == PANEL::Garage ? gagrageCamera
                                                   : gui->lastUsedPanel == PANEL::Main ? initCamera
                                                                                       : engine::Ref<engine::GameObject>();
