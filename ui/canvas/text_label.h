@@ -1,6 +1,7 @@
 #pragma once
 // Sets a canvas's text label, when the label is there.
 #include <string>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
