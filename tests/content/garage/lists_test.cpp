@@ -78,6 +78,8 @@ TEST_F(GarageLists, ABoughtLookIsFittedInTheGarageInFreeRoamAndAfterARestart) {
     ASSERT_TRUE(Shown("BuyVehicleWithMoney"));
     Root()->BuyItemWithMoney();
     EXPECT_EQ(Q::GameDatas::Money(), 8500);
+    Settle(0.6f);
+    EXPECT_TRUE(Home()->IsCanvas()) << "a colour is not presented behind a faded canvas";
     EXPECT_EQ(engine::Prefs::GetString("2018_Bmw_M5_VehicleColor"), "Black");
 
     // The rims: the tab opens its list; the next rim is previewed, then bought.
@@ -91,7 +93,10 @@ TEST_F(GarageLists, ABoughtLookIsFittedInTheGarageInFreeRoamAndAfterARestart) {
     Settle(0.5f);
     EXPECT_EQ(LookOfCar().rim, "Rim_Sport");
     Root()->BuyItemWithMoney();
-    Settle(3);
+    Settle(0.6f);
+    EXPECT_FALSE(Home()->IsCanvas()) << "a rim is presented by its timeline";
+    Settle(2.5f);
+    EXPECT_TRUE(Home()->IsCanvas());
     EXPECT_EQ(engine::Prefs::GetString("2018_Bmw_M5_VehicleRim"), "Rim_Sport");
 
     // A locked tire previewed and left: the saved tire comes back when the list closes.
