@@ -1,5 +1,6 @@
 #pragma once
-// Writes to the session log when the player's car appears: which car, and where.
+// Writes to the session log when the player's car appears: which car, and where; then its look once
+// its parts are fitted.
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 
@@ -17,7 +18,10 @@ public:
     void Update() override;
 
 private:
+    void ShowLook(const engine::vehicle::CarController& car);
+
     engine::Ref<engine::vehicle::CarController> seen_;
+    bool lookShown_ = false;
 };
 
 }  // namespace app

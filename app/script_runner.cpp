@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/core/time.h"
 #include "platform/ui/scripted_tap.h"
 #include "platform/ui/visible_ui.h"
 
@@ -57,6 +59,7 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Tap: co_await Press(step, 0); break;
             case ScriptStep::Kind::Press: co_await Press(step, static_cast<float>(step.seconds)); break;
             case ScriptStep::Kind::Hold: co_await Hold(step); break;
+            case ScriptStep::Kind::Drag: co_await Drag(step); break;
             case ScriptStep::Kind::Screen: WriteScreen(step); break;
             case ScriptStep::Kind::Background: co_await Background(step); break;
             case ScriptStep::Kind::Moment: PlayAdMoment(step.element); break;
@@ -85,6 +88,22 @@ engine::Routine ScriptRunner::Background(const ScriptStep& step) {
     co_await engine::RealSeconds(static_cast<float>(step.seconds));
     engine::Engine::Get().SetPaused(false);
     SessionLog::Line("app back in front");
+}
+
+engine::Routine ScriptRunner::Drag(const ScriptStep& step) {
+    const std::optional<engine::Vector2> start = TouchPoint(step);
+    if (!start) co_return;
+    engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Began, *start);
+    // The finger moves a share of the way each frame, so the drag lasts the step's time.
+    const double began = engine::Time::timeAsDouble();
+    double done = 0;
+    while (done < 1) {
+        co_await engine::NextFrame{};
+        done = step.seconds > 0 ? std::min(1.0, (engine::Time::timeAsDouble() - began) / step.seconds) : 1.0;
+        engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Moved, *start + step.by * static_cast<float>(done));
+    }
+    co_await engine::NextFrame{};
+    engine::Input::InjectPointer(kScriptPointer, engine::PointerPhase::Ended, *start + step.by);
 }
 
 engine::Routine ScriptRunner::Hold(const ScriptStep& step) {

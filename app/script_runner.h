@@ -19,6 +19,7 @@ public:
 private:
     engine::Routine Play();
     engine::Routine Hold(const ScriptStep& step);
+    engine::Routine Drag(const ScriptStep& step);
     engine::Routine Press(const ScriptStep& step, float seconds);
     // The app leaves for the background for the step's time and comes back.
     engine::Routine Background(const ScriptStep& step);

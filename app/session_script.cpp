@@ -63,20 +63,21 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "background", "moment", "quit"};
+    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "drag", "screen", "background", "moment", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
             if (!kind.empty()) throw StepError{"has both \"" + kind + "\" and \"" + key + "\""};
             kind = key;
-        } else if (key != "for" && key != "note") {
+        } else if (key != "for" && key != "note" && key != "by") {
             throw StepError{"has an unknown member \"" + key + "\""};
         }
     }
     if (kind.empty())
-        throw StepError{"says nothing to do (wait, tap, press, hold, screen, background, moment or quit)"};
-    const bool timed = kind == "press" || kind == "hold";
-    if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press and hold steps"};
+        throw StepError{"says nothing to do (wait, tap, press, hold, drag, screen, background, moment or quit)"};
+    const bool timed = kind == "press" || kind == "hold" || kind == "drag";
+    if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press, hold and drag steps"};
+    if (value.contains("by") && kind != "drag") throw StepError{"\"by\" belongs to drag steps"};
 
     ScriptStep step;
     if (value.contains("note")) {
@@ -98,6 +99,14 @@ ScriptStep Step(const json& value) {
         step.kind = ScriptStep::Kind::Hold;
         step.inputs = Inputs(member);
         step.seconds = Seconds(value, "for");
+    } else if (kind == "drag") {
+        step.kind = ScriptStep::Kind::Drag;
+        Target(member, step, "drag");
+        step.seconds = Seconds(value, "for");
+        const json* by = value.contains("by") ? &value.at("by") : nullptr;
+        if (!by || !by->is_array() || by->size() != 2 || !(*by)[0].is_number() || !(*by)[1].is_number())
+            throw StepError{"\"by\" must give the finger's move [dx, dy] in pixels"};
+        step.by = engine::Vector2{(*by)[0].get<float>(), (*by)[1].get<float>()};
     } else if (kind == "screen") {
         step.kind = ScriptStep::Kind::Screen;
         if (member != true) throw StepError{"\"screen\" must be true"};

@@ -6,6 +6,9 @@
 //   {"hold": {"throttle": 1, "steer": -1}, "for": 3}
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
+//   {"drag": [960, 540], "by": [400, 0], "for": 1}
+//                                                touch a screen point (or an element), move the finger by
+//                                                the offset in pixels over the time, release
 //   {"screen": true}                             write the visible UI to the session log
 //   {"background": 2}                            the app goes to the background for 2 s of real time and back
 //   {"moment": "level_end"}                      a moment of the game that asks for ads, played by the
@@ -23,12 +26,13 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Screen, Background, Moment, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Background, Moment, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
-    double seconds = 0;    // wait, press, hold and background
+    double seconds = 0;    // wait, press, hold, drag and background
     std::string element;   // tap and press by name; the moment's name
-    std::optional<engine::Vector2> point;  // tap and press at a screen point
+    std::optional<engine::Vector2> point;  // tap, press and drag at a screen point
+    engine::Vector2 by;                    // drag
     engine::vehicle::DriverInputs inputs;  // hold
     std::string note;
 };

@@ -3,7 +3,6 @@
 #include <string>
 #include <type_traits>
 
-#include "app/session_garage.h"
 #include "app/session_hud.h"
 #include "app/session_log.h"
 #include "content/prefabs/prefabs.h"
@@ -42,7 +41,7 @@ void Extend(const std::string& name, std::string line) {
 }  // namespace
 
 void InstallSessionUi() {
-    Extend<SessionGarage>(content::CanvasTemplateName(Q::GUITEMPLATE::Home), "home screen");
+    Extend(content::CanvasTemplateName(Q::GUITEMPLATE::Home), "home screen");
     Extend<SessionHud>(content::CanvasTemplateName(Q::GUITEMPLATE::Game), "game screen with the driving controls");
     Extend(content::kBackgroundPrefab, "loading screen");
 }

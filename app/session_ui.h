@@ -1,7 +1,6 @@
 #pragma once
-// What the session log shows of the user interface, and the stand-ins for the canvases not built yet:
-// the UI root's templates are registered again, built on the content's own, with the stand-ins added
-// (the garage on the home canvas), the HUD's session log on the game canvas, and a line for the
+// What the session log shows of the user interface: the UI root's templates are registered again,
+// built on the content's own, with the HUD's session log on the game canvas and a line for the
 // session log when each one comes on screen (the home and game screens, the loading screen).
 namespace QuavGame::Ultilities {
 class CanvasGame;

@@ -16,6 +16,7 @@ void Register() {
     CheckCarPrefabs(tables->catalogue);
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
+    RegisterWheelPartPrefabs(tables->catalogue);
     RegisterCameraRig();
     RegisterAdsPrefabs(*tables);
     RegisterUiPrefabs(tables);

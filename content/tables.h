@@ -11,6 +11,7 @@
 #include "ui/popup/popup_table.h"
 #include "ui/quality/quality_tiers.h"
 #include "ui/quality/screen_ratio_table.h"
+#include "ui/reward/reward_ladder.h"
 
 namespace content {
 
@@ -26,6 +27,7 @@ struct Tables {
     QuavGame::Ultilities::PopupTable gamePopups;
     QuavGame::Ultilities::PopupTable multiScenePopups;
     std::shared_ptr<Base::Ads::AdsSettings> ads;
+    RewardLadder playtimeRewards;
 
     // Throws engine::TableError naming the file, the entry and the rule.
     static std::shared_ptr<const Tables> Load(const std::filesystem::path& folder);

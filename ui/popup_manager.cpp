@@ -26,6 +26,14 @@ void PopupHandle::ClosePopup(const std::string& popupName) const {
 void PopupHandle::ShowPopupIgnoreTimeScale(const std::string& popupName) const {
     if (PopupGUI* popup = get()) popup->ShowPopupIgnoreTimeScale(popupName);
 }
+void PopupHandle::ShowOrClose(const std::string& popupName, bool show) const {
+    if (show) {
+        ShowPopup(popupName);
+    } else {
+        ClosePopup(popupName);
+    }
+}
+
 void PopupHandle::ClosePopupIgnoreTimeScale(const std::string& popupName) const {
     if (PopupGUI* popup = get()) popup->ClosePopupIgnoreTimeScale(popupName);
 }

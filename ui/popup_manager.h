@@ -26,6 +26,8 @@ public:
     void ClosePopup(const std::string& popupName) const;
     void ShowPopupIgnoreTimeScale(const std::string& popupName) const;
     void ClosePopupIgnoreTimeScale(const std::string& popupName) const;
+    // ShowPopup or ClosePopup, by `show`.
+    void ShowOrClose(const std::string& popupName, bool show) const;
 
 private:
     engine::Ref<PopupGUI> engine_;

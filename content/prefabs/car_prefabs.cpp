@@ -1,7 +1,8 @@
 // One prefab per car of the catalogue, registered under the car's asset label: the vehicle package's
 // car on four wheels on the vehicles' layer, the procedural body shell (the first child, which carries
 // the renderer), the camera settings, the stunt detector with its flip templates and marker objects,
-// the driver, the brake lights and the damage rig.
+// the driver, the brake lights, the damage rig and the look (body, tires, rims and tire smoke) that the
+// garage customises.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -15,6 +16,7 @@
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/vehicle/vehicle_upgrade.h"
 #include "platform/core/assets.h"
 #include "platform/core/data_table.h"
 #include "platform/core/game_object.h"
@@ -121,8 +123,19 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});
     AddMesh(*body, meshes.body);
     body->transform().SetAsFirstSibling();
-    for (const char* wheel : {"WheelFLModel", "WheelFRModel", "WheelRLModel", "WheelRRModel"})
-        if (engine::Transform* model = root->transform().Find(wheel)) AddMesh(model->gameObject(), meshes.wheel);
+    // The look: the body's colour and skin, each wheel's tire, and a rim inside each wheel.
+    auto* look = root->AddComponent<Q::VehicleUpgrade>();
+    look->bodyMats.emplace_back(body->GetComponent<engine::MeshRenderer>());
+    for (const char* wheel : {"WheelFLModel", "WheelFRModel", "WheelRLModel", "WheelRRModel"}) {
+        engine::Transform* model = root->transform().Find(wheel);
+        if (!model) continue;
+        AddMesh(model->gameObject(), meshes.wheel);
+        look->tireMats.emplace_back(model->gameObject().GetComponent<engine::MeshRenderer>());
+        engine::GameObject* rim = Child(model->gameObject(), "Rim", {});
+        rim->AddComponent<engine::MeshFilter>();
+        rim->AddComponent<engine::MeshRenderer>();
+        look->rimMeshs.emplace_back(rim);
+    }
 
     root->AddComponent<Q::VehicleCameraSetting>();
     auto* stunts = root->AddComponent<Q::VehicleStuntDetect>();
@@ -149,6 +162,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     stunts->windParticleSystem = Effect(*root, "Wind", {0, 1, length * 0.6f}, true);
     stunts->windParticleSystemMax = Effect(*root, "WindMax", {0, 1, length * 0.6f}, true);
     const float rear = -spec.wheelBase / 2, side = spec.trackWidth / 2;
+    look->smokeParticle = Effect(*root, "TireSmoke", {0, 0.1f, rear}, true);
     stunts->driftsSmokePar = {Effect(*root, "DriftSmokeLeft", {-side, 0.1f, rear}, false),
                               Effect(*root, "DriftSmokeRight", {side, 0.1f, rear}, false)};
     AddDriver(*root, spec.bodySize, kBodyClearance);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/damage_widget.h"
@@ -38,7 +39,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::vehicle::PedalKind;
 
-constexpr Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1}, kCentre{0.5f, 0.5f};
 constexpr Vector2 kControlSize{200, 200};
 
 engine::Text* Label(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position) {
@@ -319,6 +319,13 @@ void BuildGameHud(GameObject& canvas) {
     GameObject& skip = Stretched("SkipButton", root);
     CommandButton("SkipIntro", Q::ButtonName::SkipIntroClimb, skip.transform(), kBottomRight, {-150, 600});
     skip.SetActive(false);
+    // The tutorial's captions, switched by its timelines.
+    for (auto [name, caption] : {std::pair{"TutorialText", "FOLLOW THE ARROW"}, std::pair{"CollectMoneyText", "COLLECT THE MONEY"},
+                                 std::pair{"Three", "3"}, std::pair{"Two", "2"}, std::pair{"One", "1"}}) {
+        engine::Text* label = Label(name, root, kCentre, {0, 250});
+        label->SetText(caption);
+        label->gameObject().SetActive(false);
+    }
 }
 
 }  // namespace content

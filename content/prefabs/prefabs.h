@@ -1,6 +1,6 @@
 #pragma once
-// The prefabs: one car per catalogue car (by its asset label), the free-look camera rig and the world
-// effects.
+// The prefabs: one car per catalogue car (by its asset label), the rims and tires by item name, the
+// free-look camera rig and the world effects.
 #include "foundation/vehicles/vehicle_tables.h"
 #include <memory>
 #include <string>
@@ -26,6 +26,9 @@ std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind);
 // Throws engine::TableError for a catalogue car without a car prefab.
 void CheckCarPrefabs(const QuavGame::Ultilities::VehicleCatalogueData& catalogue);
 void RegisterCarPrefabs();
+// Throws engine::TableError, before registering any, when a car's default rim or tire is not a rim or
+// tire of the customisation table.
+void RegisterWheelPartPrefabs(const QuavGame::Ultilities::VehicleCatalogueData& catalogue);
 void RegisterCameraRig();
 // The UI root, its canvas templates (each with its popup table), loading background, UI camera and
 // bursts.

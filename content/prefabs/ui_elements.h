@@ -19,6 +19,9 @@ class Transform;
 namespace content {
 
 inline constexpr engine::Vector2 kButtonSize{140, 140};
+// Anchors: the corners, the middles of the top and bottom edges, and the centre of the parent.
+inline constexpr engine::Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
+    kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kTop{0.5f, 1};
 
 // An element anchored at one point of its parent, at a position from it, of a size.
 engine::GameObject& Element(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,

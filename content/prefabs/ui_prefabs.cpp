@@ -2,6 +2,7 @@
 // component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
 // The root itself sits under a persistent object of the "Loading" scene.
 #include "content/prefabs/game_hud.h"
+#include "content/prefabs/home_canvas.h"
 #include "content/prefabs/prefabs.h"
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
@@ -27,8 +28,14 @@
 #include "services/version/version_info.h"
 #include "ui/canvas/canvas_base.h"
 #include "ui/canvas/canvas_game.h"
-#include "ui/buttons/button_manager.h"
 #include "ui/canvas/canvas_multi_scene.h"
+#include "ui/garage/canvas_home.h"
+#include "ui/home/home_commands.h"
+#include "ui/reward/playtime_reward.h"
+#include "ui/reward/playtime_reward_item.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
+#include "platform/ui/button.h"
 #include "ui/popup/popup_gui.h"
 #include "ui/popup/popup_table.h"
 #include "ui/root/gui_manager.h"
@@ -46,6 +53,9 @@ constexpr Vector2 kReferenceResolution{1920, 1080};
 constexpr int kBackgroundSortingOrder = 100;  // over every canvas
 constexpr int kNativeSortingOrder = 50;
 constexpr int kUpdatePanelSortingOrder = 90;  // over the canvases, under the loading background
+// The shared canvas's panels (settings, rewards) sit over the scene's canvas, which takes every touch
+// on free space (the home canvas's drag surface).
+constexpr int kSharedSortingOrder = 10;
 
 engine::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     return engine::RectTransformOf(Element(name, parent, anchor, position, size));
@@ -65,8 +75,8 @@ GameObject* CanvasObject(const std::string& name, Transform* parent, int sorting
 
 // A canvas template: its canvas component and a popup engine.
 template <class CanvasComponent>
-GameObject* CanvasTemplate(Q::GUITEMPLATE kind, Transform* parent) {
-    GameObject* object = CanvasObject(CanvasTemplateName(kind), parent);
+GameObject* CanvasTemplate(Q::GUITEMPLATE kind, Transform* parent, int sortingOrder = 0) {
+    GameObject* object = CanvasObject(CanvasTemplateName(kind), parent, sortingOrder);
     object->AddComponent<CanvasComponent>();
     object->AddComponent<Q::PopupGUI>();
     return object;
@@ -119,12 +129,49 @@ GameObject* BuildUpdatePanel(Transform* parent) {
     return object;
 }
 
+// One row per rung of the play-time ladder, with its texts, its icons and its claim button (shown once
+// the reward is reached), and the panel's close button.
+void BuildRewardRows(engine::RectTransform& panel, size_t rows) {
+    Transform& list = Rect("Rows", panel, {0.5f, 1}, {0, -60}, {860, 0}).gameObject().transform();
+    for (size_t i = 0; i < rows; ++i) {
+        const std::string name = "RewardRow" + std::to_string(i + 1);
+        Transform& row = Rect(name, list, {0.5f, 1}, {0, -50.0f - 100.0f * static_cast<float>(i)}, {840, 90})
+                             .gameObject()
+                             .transform();
+        auto* item = row.gameObject().AddComponent<PlaytimeRewardItem>();
+        item->timeText = Rect("Time", row, {0, 0.5f}, {120, 0}, {220, 60}).gameObject().AddComponent<engine::Text>();
+        item->valueText = Rect("Value", row, {0.5f, 0.5f}, {0, 0}, {260, 60}).gameObject().AddComponent<engine::Text>();
+        for (auto [icon, slot] : {std::pair{"MoneyIcon", &item->money}, std::pair{"DiamondIcon", &item->diamond},
+                                  std::pair{"VehicleIcon", &item->vehicle}}) {
+            GameObject& picture = Rect(icon, row, {0.5f, 0.5f}, {-180, 0}, {60, 60}).gameObject();
+            picture.AddComponent<engine::Image>();
+            picture.SetActive(false);
+            *slot = &picture;
+        }
+        GameObject& claimed = Rect("Claimed", row, {1, 0.5f}, {-120, 0}, {200, 70}).gameObject();
+        claimed.AddComponent<engine::Text>()->SetText("CLAIMED");
+        claimed.SetActive(false);
+        item->claimed = &claimed;
+        GameObject& claim = Rect("Claim" + std::to_string(i + 1), row, {1, 0.5f}, {-120, 0}, {200, 70}).gameObject();
+        claim.AddComponent<engine::Image>();
+        const engine::Ref<PlaytimeRewardItem> row_item(item);
+        claim.AddComponent<engine::Button>()->onClick += [row_item] {
+            if (PlaytimeRewardItem* live = row_item.get()) live->Claimed();
+        };
+        claim.SetActive(false);
+        item->claimButton = &claim;
+    }
+    GameObject& close = Rect("CloseReward", panel, {1, 1}, {-60, -60}, {90, 90}).gameObject();
+    close.AddComponent<engine::Image>();
+    close.AddComponent<engine::Button>()->onClick += [] { Q::HomeCommands::ShowPlayTimeReward(false); };
+}
+
 // The shared canvas: the reference rectangles sit under the safe-area element, one at its top edge
 // and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money
 // target; the panels its popup groups show (settings, garage button, rate prompt, play-time reward
 // and its pop, interstitial-loading notice) with their controls; the screen fitting.
 GameObject* BuildMultiSceneCanvas(const Tables& tables, Transform* parent) {
-    GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent);
+    GameObject* object = CanvasTemplate<Q::CanvasMultiScene>(Q::GUITEMPLATE::MultiScene, parent, kSharedSortingOrder);
     auto* canvas = object->GetComponent<Q::CanvasMultiScene>();
     Transform& safe = Stretched("SafeArea", object->transform()).transform();
     safe.gameObject().AddComponent<engine::SafeAreaFitter>();
@@ -140,7 +187,8 @@ GameObject* BuildMultiSceneCanvas(const Tables& tables, Transform* parent) {
     VersionLabel(settings);
     BuildGarageButton(Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE"));
     RatePrompt(Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US"));
-    Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD");
+    BuildRewardRows(Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD"),
+                    tables.playtimeRewards.rewards.size());
     Panel("PlaytimeRewardPop", safe, {1, 1}, {-160, -140}, {280, 100}, "REWARD READY");
     Panel("InterAdsLoading", safe, {0.5f, 0.5f}, {0, 0}, {700, 200}, "LOADING AD...");
     FitToScreen(*object, safe, tables.screenRatios);
@@ -148,16 +196,11 @@ GameObject* BuildMultiSceneCanvas(const Tables& tables, Transform* parent) {
     return object;
 }
 
-// The home canvas: the button manager with the home commands, the drive button and the popup groups.
-GameObject* BuildHomeCanvas(const Q::PopupTable& popups, Transform* parent) {
-    GameObject* object = CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Home, parent);
-    Transform& root = Stretched("SafeArea", object->transform()).transform();
-    auto* buttons = GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>();
-    AddCommands(*buttons, Q::FROM::Home, {{Q::ButtonName::ToGame, [] { Q::GameManager::Instance()->ToGame(true); }}});
-    AddCommands(*buttons, Q::FROM::Home, SharedCanvasCommands());
-    CommandButton("Drive", Q::ButtonName::ToGame, root, {1, 0}, {-250, 150}, {360, 140});
-    CommandButton("Setting", Q::ButtonName::ToSetting, root, {1, 1}, {-100, -100});
-    ApplyPopups(*object, popups);
+// The home canvas: the garage canvas with its content and the popup groups.
+GameObject* BuildHomeCanvas(const Tables& tables, Transform* parent) {
+    GameObject* object = CanvasTemplate<Q::CanvasHome>(Q::GUITEMPLATE::Home, parent);
+    BuildHomeCanvasContent(*object, tables.catalogue);
+    ApplyPopups(*object, tables.homePopups);
     return object;
 }
 
@@ -191,7 +234,14 @@ GameObject* Burst(const char* name, Transform* parent, int count) {
     return object;
 }
 
-GameObject* BuildUIRoot(Transform* parent) {
+// A flat sprite standing in for the artwork, by name.
+std::shared_ptr<engine::Sprite> PlainSprite(const std::string& name) {
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4, name));
+    sprite->SetName(name);
+    return sprite;
+}
+
+GameObject* BuildUIRoot(const std::vector<Reward>& rewards, Transform* parent) {
     GameObject* object = GameObject::Create(kUIRootPrefab, parent);
     auto* gui = object->AddComponent<Q::GUIManager>();
     gui->BackGroundUI = Q::TemplateReference(kBackgroundPrefab);
@@ -200,6 +250,12 @@ GameObject* BuildUIRoot(Transform* parent) {
     gui->MultiSceneCanvas = Q::TemplateReference(CanvasTemplateName(Q::GUITEMPLATE::MultiScene));
     gui->moneyParticleEffect = engine::Prefab(kMoneyBurstPrefab);
     gui->diamondParticleEffect = engine::Prefab(kDiamondBurstPrefab);
+    gui->unselectedSprite = PlainSprite("ItemUnselected");
+    gui->selectedSprite = PlainSprite("ItemSelected");
+    gui->unselectedSpriteTitle = PlainSprite("TabUnselected");
+    gui->selectedSpriteTile = PlainSprite("TabSelected");
+    // The play-time count lives with the UI root, so it outlasts the shared canvas of each scene.
+    object->AddComponent<PlaytimeReward>()->rewards = rewards;
     GameObject* camera = BuildUICamera(&object->transform());
     gui->SetCameraUI(camera->GetComponent<engine::Camera>());
     GameObject* events = GameObject::Create("EventSystem", &object->transform());
@@ -234,14 +290,16 @@ void CheckCanvasPopupTables() {
 }
 
 void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
-    engine::Prefabs::Register(kUIRootPrefab, BuildUIRoot);
+    engine::Prefabs::Register(kUIRootPrefab, [tables](Transform* parent) {
+        return BuildUIRoot(tables->playtimeRewards.rewards, parent);
+    });
     engine::Prefabs::Register(kUICameraPrefab, BuildUICamera);
     engine::Prefabs::Register(kBackgroundPrefab, BuildBackground);
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Loading), [](Transform* parent) {
         return CanvasTemplate<Q::CanvasBase>(Q::GUITEMPLATE::Loading, parent);
     });
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Home), [tables](Transform* parent) {
-        return BuildHomeCanvas(tables->homePopups, parent);
+        return BuildHomeCanvas(*tables, parent);
     });
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::Game), [tables](Transform* parent) {
         return BuildGameCanvas(tables->gamePopups, parent);

@@ -145,6 +145,8 @@ TEST(DemoSession, AScriptThatDoesNotParseStopsWithTheStepAndTheReason) {
         {"[{\"flow\": \"ToGame\"}]", "step 1: has an unknown member \"flow\""},
         {"[{\"wait\": 1}, {\"screen\": \"all\"}]", "step 2: \"screen\" must be true"},
         {"[{\"wait\": 1, \"quit\": true}]", "step 1: has both \"quit\" and \"wait\""},
+        {"[{\"drag\": [960, 600], \"for\": 1}]", "step 1: \"by\" must give the finger's move [dx, dy] in pixels"},
+        {"[{\"tap\": \"Drive\", \"by\": [1, 0]}]", "step 1: \"by\" belongs to drag steps"},
         {"{\"wait\": 1}", "must be a JSON list of steps"},
         {"[{\"wait\": 1},", "not JSON"},
     };

@@ -25,9 +25,9 @@ TEST(ScreenStep, WritesTheCanvasesAndTheirVisibleElementsOfTheHomeAndTheGameScre
     const std::vector<std::string> home = ScreenAfter(run.out, "screen at step 2:");
     ASSERT_FALSE(home.empty()) << run.out;
     EXPECT_TRUE(HasLine(home, "canvas CanvasHome (order 0)")) << run.out;
-    EXPECT_TRUE(HasLine(home, "canvas CanvasMultiScene (order 0)")) << run.out;
+    EXPECT_TRUE(HasLine(home, "canvas CanvasMultiScene (order 10)")) << run.out;
     EXPECT_TRUE(HasLine(home, "  SafeArea: Rect")) << run.out;
-    EXPECT_TRUE(HasLine(home, "    Drive: Button, interactable")) << run.out;
+    EXPECT_TRUE(HasLine(home, "      Drive: Button, interactable")) << run.out;
     EXPECT_FALSE(HasLine(home, "canvas CanvasGame (order 0)")) << run.out;
     // The shared canvas's panels are hidden until their popups are shown.
     EXPECT_FALSE(HasLine(home, "    SettingPanel: Image")) << run.out;

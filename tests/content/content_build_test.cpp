@@ -1,11 +1,18 @@
-// Every scene in the build and every prefab the content registers builds, and nothing it builds asks
-// for a picture, a sprite or any other asset that is not there.
+// Every scene in the build and every prefab the content registers builds, nothing it builds asks for
+// a picture, a sprite or any other asset that is not there, and every rim and tire the tables name is
+// a prefab.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/content.h"
+#include "content/prefabs/prefabs.h"
+#include "content/tables.h"
+#include "platform/core/application.h"
+#include "platform/core/data_table.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -14,6 +21,8 @@
 #include "tests/support/test_world.h"
 
 namespace {
+
+namespace Q = QuavGame::Ultilities;
 
 class ContentBuild : public testing_support::TestWorld {
 protected:
@@ -34,6 +43,31 @@ TEST_F(ContentBuild, RegisteringTheContentFindsEveryPictureTheTablesName) {
     engine::Resources::Clear();
     content::Register();
     EXPECT_EQ(Missing(capture), std::vector<std::string>{});
+}
+
+TEST_F(ContentBuild, EveryRimAndTireTheTablesNameIsAPrefabAndADefaultThatIsNoneIsRefused) {
+    const auto tables = content::Tables::Load(std::filesystem::path(engine::Application::contentPath()) / "data");
+    const Q::VehicleCatalogueData& catalogue = tables->catalogue;
+    for (const auto& row : catalogue.vehicleAdvanceUpgradeData->Sheet1)
+        if (row->upgradeType == Q::UPGRADETYPE::Rim || row->upgradeType == Q::UPGRADETYPE::Tire)
+            EXPECT_TRUE(engine::Prefabs::Has(row->upgradeName)) << row->upgradeName;
+    for (const auto& car : catalogue.vehicleUnlockData->Sheet1) {
+        EXPECT_TRUE(engine::Prefabs::Has(car->defaultRim)) << car->vehicleName;
+        EXPECT_TRUE(engine::Prefabs::Has(car->defaultTire)) << car->vehicleName;
+    }
+
+    Q::VehicleCatalogueData broken = catalogue;
+    broken.vehicleUnlockData = std::make_shared<Q::VehicleUnlockExcelDatas>(*catalogue.vehicleUnlockData);
+    auto row = std::make_shared<Q::VehicleUnlockInfo>(*broken.vehicleUnlockData->Sheet1[1]);
+    row->defaultTire = "Rim_Sport";  // a rim, not a tire
+    broken.vehicleUnlockData->Sheet1[1] = row;
+    try {
+        content::RegisterWheelPartPrefabs(broken);
+        ADD_FAILURE() << "a default tire that is a rim is refused";
+    } catch (const engine::TableError& e) {
+        EXPECT_EQ(e.file(), "vehicle_unlock.json");
+        EXPECT_EQ(e.entry(), row->vehicleName);
+    }
 }
 
 TEST_F(ContentBuild, EverySceneInTheBuildBuildsWithNothingMissing) {

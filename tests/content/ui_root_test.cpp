@@ -11,6 +11,7 @@
 #include "tests/content/support/content_world.h"
 #include "ui/canvas/canvas_game.h"
 #include "ui/canvas/canvas_multi_scene.h"
+#include "ui/garage/canvas_home.h"
 #include "ui/popup_manager.h"
 #include "ui/root/gui_manager.h"
 
@@ -30,7 +31,7 @@ protected:
         EXPECT_EQ(gui->currentGUI, canvas);
         EXPECT_EQ(static_cast<bool>(gui->homeCanvas), home);
         EXPECT_EQ(static_cast<bool>(gui->gameCanvas), !home);
-        EXPECT_EQ(engine::FindObjectsOfType<FakeCanvases>().size(), home ? 1u : 0u);
+        EXPECT_EQ(engine::FindObjectsOfType<Q::CanvasHome>().size(), home ? 1u : 0u);
         EXPECT_EQ(engine::FindObjectsOfType<Q::CanvasGame>().size(), home ? 0u : 1u);
         EXPECT_EQ(engine::FindObjectsOfType<Q::CanvasMultiScene>().size(), 1u);
         EXPECT_TRUE(Q::PopupManager::Popup());

@@ -19,9 +19,9 @@ class PopupGUI : public engine::Behaviour {
 public:
     // Editor data: the groups of this canvas, filled by the canvas builder and fixed once the
     // component wakes (running sequences refer to them).
-    std::vector<Ultilities::Popups> Popups;
+    std::vector<QuavGame::Ultilities::Popups> Popups;
     // The groups by name, filled when the component wakes; a name used twice keeps its first group.
-    std::map<std::string, Ultilities::Popups*, std::less<>> popupDataDics;
+    std::map<std::string, QuavGame::Ultilities::Popups*, std::less<>> popupDataDics;
 
     // Game-time show and close of a group; nothing when no group is registered.
     void ShowPopup(const std::string& popupName);
@@ -49,13 +49,13 @@ private:
         float delay = 0;
         std::optional<engine::Vector3> restAt;
     };
-    MemberRun RunOf(const Ultilities::Popups& group, int index, bool show, const PopupMemberChanges& changes) const;
+    MemberRun RunOf(const QuavGame::Ultilities::Popups& group, int index, bool show, const PopupMemberChanges& changes) const;
 
-    Ultilities::Popups* Find(const std::string& popupName);
+    QuavGame::Ultilities::Popups* Find(const std::string& popupName);
     void Run(bool show, const std::string& popupName, bool realTime, const PopupMemberChanges& changes = {});
-    engine::Routine IShow(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
-    engine::Routine IClose(Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
-    engine::Routine IShowThenClose(Ultilities::Popups& group, float closeAfter, bool realTime);
+    engine::Routine IShow(QuavGame::Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
+    engine::Routine IClose(QuavGame::Ultilities::Popups& group, bool realTime, PopupMemberChanges changes);
+    engine::Routine IShowThenClose(QuavGame::Ultilities::Popups& group, float closeAfter, bool realTime);
     engine::Routine IShowSteps(MemberRun run, bool realTime);
     engine::Routine ICloseSteps(std::string popupName, MemberRun run, bool realTime);
     engine::Routine ISound(std::shared_ptr<PopupData> member, bool end, float delay);

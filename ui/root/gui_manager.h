@@ -14,6 +14,7 @@
 #include "platform/core/object.h"
 #include "platform/core/routine.h"
 #include "platform/render/camera.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/canvas_group.h"
 #include "ui/canvas/canvas_multi_scene.h"
 #include "ui/panel.h"
@@ -40,6 +41,9 @@ public:
     engine::Ref<PopupGUI> popupGUIMultiScene;
     engine::Ref<engine::GameObject> EventSystem;
     engine::Prefab moneyParticleEffect, diamondParticleEffect;
+    // The look of a garage item and of a customisation tab, unselected and selected.
+    std::shared_ptr<engine::Sprite> unselectedSprite, selectedSprite;
+    std::shared_ptr<engine::Sprite> unselectedSpriteTitle, selectedSpriteTile;
     engine::Ref<CanvasMultiScene> canvasMultiScene;
     engine::Ref<engine::GameObject> homeCanvas, gameCanvas, multiSceneCanvas, background;
     engine::Ref<engine::CanvasGroup> nativeCanvas;
@@ -67,6 +71,12 @@ public:
     bool CanInteractiveWithButton() const;
     // UI input off for 0.5 s of real time (a pointer already down is still released).
     void DelayPress();
+
+    // The purchases of the home canvas's selected item, for the offer buttons; nothing without it.
+    void BuyItemWithMoney();
+    void BuyItemWithDiamond();
+    void BuyItemWithAds();
+    void VehhicleUnlock();
 
     void SwitchPanel(PANEL panel) { currentPanel = panel; }
     void SetLastUsePanel() { lastUsedPanel = currentPanel; }
@@ -101,5 +111,8 @@ private:
     std::vector<engine::Ref<engine::GameObject>> closing_;  // backgrounds fading out
     bool press_delayed_ = false;
 };
+
+// The UI root, or null while there is none (never creates one).
+inline GUIManager* UIRoot() { return dynamic_cast<GUIManager*>(GUIManagerInstance()); }
 
 }  // namespace QuavGame::Ultilities

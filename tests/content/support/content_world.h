@@ -1,7 +1,7 @@
 #pragma once
 // The game as the executable boots it: the real content registered on an engine with a virtual
-// clock, an in-memory store and a temporary data folder, the real UI root with the recording canvases
-// of the gameplay tests standing in for the HUD and the garage canvas, and the first scene loaded.
+// clock, an in-memory store and a temporary data folder, the real UI root and canvases, and the first
+// scene loaded.
 // Helpers go from the home scene to free roam by its drive button and back by the flow's own transitions.
 #include <functional>
 #include <optional>
@@ -19,14 +19,12 @@
 #include "platform/core/scene.h"
 #include "platform/ui/scripted_tap.h"
 #include "platform/vehicle/vehicle_manager.h"
-#include "tests/gameplay/support/fake_canvases.h"
 #include "tests/support/test_world.h"
 #include "ui/canvas/canvas_game.h"
 
 namespace content_test {
 
 namespace Q = QuavGame::Ultilities;
-using gameplay_test::FakeCanvases;
 
 class ContentWorld : public testing_support::TestWorld {
 protected:
@@ -36,14 +34,6 @@ protected:
     ContentWorld() {
         engine::Prefs::UseMemory();
         content::Register();
-        // The home canvas has no garage of its own yet; the game canvas carries the real HUD.
-        const std::string home = content::CanvasTemplateName(Q::GUITEMPLATE::Home);
-        engine::PrefabBuilder builder = engine::Prefabs::Builder(home);
-        engine::Prefabs::Register(home, [builder](engine::Transform* parent) {
-            engine::GameObject* object = builder(parent);
-            object->AddComponent<FakeCanvases>();
-            return object;
-        });
         engine::SceneManager::LoadSceneAsync(0);
     }
     ~ContentWorld() override { engine::Prefabs::Clear(); }
