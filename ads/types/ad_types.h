@@ -1,58 +1,19 @@
 #pragma once
-// The shared vocabulary of the ads layer: the kinds of ad, the statuses every request passes through,
-// the networks, the banner positions and the callback through which every show request answers.
+// The shared vocabulary of the ads layer: the networks and the banner positions, beside the kinds of
+// ad, the statuses and the answer callback that the earlier layers share (ads_manager_link.h).
 #include <array>
 #include <functional>
 #include <utility>
 
 #include "foundation/core/enum_names.h"
+#include "gameplay/links/ads_manager_link.h"
 
 namespace Base::Ads {
-
-enum class AdType {
-    Inter = 0,
-    Reward = 1,
-    Banner = 2,
-    AppOpen = 3,
-    Mrec = 4,
-    RewardInter = 5,
-    InterOpen = 6,
-    MrecOpen = 7,
-    MrecInter = 8,
-    InGame = 9,
-    Native = 10,
-    NativeInter = 11,
-};
-
-enum class AdEvent {
-    None = 0,
-    LoadRequest = 1,
-    LoadAvaiable = 2,
-    LoadNotAvaiable = 3,
-    LoadNoInternet = 4,
-    LoadTimeOut = 5,
-    Offer = 6,
-    ShowRequest = 7,
-    Show = 8,
-    ShowFailed = 9,
-    ShowSuccess = 10,
-    ShowNoInternet = 11,
-    ShowNotAvailable = 12,
-    ShowNotTime = 13,
-    Click = 14,
-    Close = 15,
-    Cancel = 16,
-    Exception = 17,
-};
 
 // Bit flags; the combined values occur only in the settings' derived network flag.
 enum class AdMediation { NONE = 0, IRON = 1, MAX = 2, ADMOB = 4 };
 
 enum class BannerPos { None = 0, Center = 1, TopCenter = 2, BottomCenter = 3, LeftCenter = 4, RightCenter = 5 };
-
-// The answer to a show request: the status and the kind that answered. A reward is due only on
-// ShowSuccess.
-using AdResult = std::function<void(AdEvent, AdType)>;
 
 // The kinds that take the whole screen: only they update the core's last status and can make it busy.
 constexpr bool IsFullScreen(AdType type) {

@@ -1,10 +1,11 @@
-// The ads manager object: the core, the three network adapters, the app-open and medium-rectangle
+// The ads manager object: the core with the link the earlier layers call it by, the three network adapters, the app-open and medium-rectangle
 // objects of AdMob, and the overlay with its status text and progress bar.
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
 #include "ads/core/ads_manager.h"
+#include "ads/core/ads_manager_link.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/toast/ads_toast.h"
 #include "content/prefabs/prefabs.h"
@@ -22,6 +23,7 @@ engine::GameObject* BuildAdsManager(engine::Transform* parent) {
     using namespace Base::Ads;
     auto* object = engine::GameObject::Create(std::string(AdsManager::kResourceName), parent);
     auto* manager = object->AddComponent<AdsManager>();
+    object->AddComponent<AdsManagerLink>();
     manager->iron = object->AddComponent<IronHelper>();
     manager->max = object->AddComponent<MaxHelper>();
     auto* admob = object->AddComponent<AdmobHelper>();

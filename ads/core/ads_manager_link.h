@@ -1,0 +1,16 @@
+#pragma once
+// The ads core as the earlier layers reach it through their link (the garage's rewarded unlocks): it
+// sits on the ads manager's object and hands each request to the core.
+#include <string>
+
+#include "gameplay/links/ads_manager_link.h"
+#include "platform/core/behaviour.h"
+
+namespace Base::Ads {
+
+class AdsManagerLink : public engine::Behaviour, public IAdsManager {
+public:
+    void ShowVideoReward(AdResult status, const std::string& placement, const std::string& itemName) override;
+};
+
+}  // namespace Base::Ads
