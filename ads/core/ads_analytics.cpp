@@ -1,6 +1,6 @@
 #include "ads/core/ads_analytics.h"
 
-#include "foundation/analytics/firebase_manager.h"
+#include "services/firebase/firebase_manager.h"
 #include "platform/core/log.h"
 
 namespace Base::Ads {

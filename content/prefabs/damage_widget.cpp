@@ -17,7 +17,6 @@ namespace Q = QuavGame::Ultilities;
 using engine::GameObject;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kWheelSize{24, 40}, kDoorSize{14, 50}, kFenderSize{14, 30}, kBumperSize{60, 14};
 
 // One part of the outline with its marks as children (hidden until the part is damaged).

@@ -23,7 +23,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kCentre{0.5f, 0.5f};
 
 Q::GUIManager* Root() { return dynamic_cast<Q::GUIManager*>(Q::GUIManagerInstance()); }
 Q::CanvasMultiScene* Shared() {

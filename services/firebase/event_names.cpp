@@ -13,7 +13,7 @@ constexpr size_t kMaxEventNameCharacters = 32;
 
 std::string ReplaceDotlessI(std::string text) {
     for (size_t at = text.find(kDotlessI); at != std::string::npos; at = text.find(kDotlessI, at))
-        text.replace(at, kDotlessI.size(), "i");
+        text.replace(at, kDotlessI.size(), 1, 'i');
     return text;
 }
 

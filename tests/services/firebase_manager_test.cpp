@@ -40,7 +40,9 @@ TEST(EventNames, NamesAndTextValuesFollowTheServiceRules) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Base::NormaliseEventName(c.in), c.name) << c.in;
-        if (!c.value.empty()) EXPECT_EQ(Base::NormaliseTextValue(c.in), c.value) << c.in;
+        if (!c.value.empty()) {
+            EXPECT_EQ(Base::NormaliseTextValue(c.in), c.value) << c.in;
+        }
     }
     EXPECT_EQ(Base::NormaliseEventName(std::string(31, 'a') + "\xC4\xB1" + "zz"), std::string(31, 'a') + "i")
         << "the cut counts characters, not bytes";

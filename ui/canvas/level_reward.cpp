@@ -114,7 +114,7 @@ void LevelReward::ShowLine() {
     line->SetActive(true);
     rewarItems.emplace_back(line);
     SetChildText(*line, 0, next.stuntName + " " + next.distance);
-    SetChildText(*line, 1, "+" + engine::text::Int(next.money));
+    SetChildText(*line, 1, std::string("+").append(engine::text::Int(next.money)));
     flow->levelTotalPassedMoney = SaturatingInt(static_cast<double>(flow->levelTotalPassedMoney) + next.money);
     const int slot = currentCount++;
     engine::Transform* target = slot < static_cast<int>(itemPos.size()) ? itemPos[static_cast<size_t>(slot)].get() : nullptr;

@@ -20,7 +20,7 @@
 #include "ads/objects/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
 #include "ads/toast/ads_toast.h"
-#include "foundation/analytics/firebase_manager.h"
+#include "services/firebase/firebase_manager.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"

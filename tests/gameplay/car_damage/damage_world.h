@@ -51,6 +51,9 @@ public:
     void ResetStunts() override {}
     void ResetOdometer() override {}
     engine::Transform* forceCameraPosition() const override { return nullptr; }
+    void Nitro() override {}
+    void RequestRecovery(float) override {}
+    bool finishShown() const override { return false; }
     void ShowFireDamage(bool show) override { burning = show; }
 };
 

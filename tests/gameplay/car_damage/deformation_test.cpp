@@ -48,7 +48,9 @@ TEST_F(DeformationTest, ADentFallsOffWithDistanceIsCappedNearThePointAndEndsPast
         const int i = SheetIndex(c.x, 0);
         EXPECT_NEAR(moved[static_cast<size_t>(i)], c.distance, 2e-5f) << "vertex " << c.x << " m from the hit";
         // Straight along the force: into the car.
-        if (c.distance > 0) EXPECT_LT(Body(*car)[static_cast<size_t>(i)].z, 0) << c.x;
+        if (c.distance > 0) {
+            EXPECT_LT(Body(*car)[static_cast<size_t>(i)].z, 0) << c.x;
+        }
     }
     // The mesh edited is the car's own copy, the model's stays as it was; the normals follow the dent.
     EXPECT_EQ(car->deformMeshes[0]->mesh(), car->tempMeshes[0]);

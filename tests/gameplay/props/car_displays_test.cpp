@@ -137,7 +137,9 @@ TEST_F(CarPaintTest, ADisplayCarTakesTheColourStoredForTheCarItIsNamedAfter) {
             std::string(kLabel) + "(Clone)", [](auto& car, auto renderers) { car.bodyMats = std::move(renderers); });
         for (const auto& renderer : body) {
             EXPECT_EQ(renderer->hasOwnMaterial(), c.painted) << c.what;
-            if (c.painted) EXPECT_EQ(renderer->material().color(), engine::Color(1, 0, 0, 1)) << c.what;
+            if (c.painted) {
+                EXPECT_EQ(renderer->material().color(), engine::Color(1, 0, 0, 1)) << c.what;
+            }
         }
     }
 }
