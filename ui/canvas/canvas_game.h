@@ -51,7 +51,7 @@ public:
     engine::Ref<engine::Text> textDamage;
     engine::Ref<engine::Image> imageDamageHighway;
     // The car-damage widget.
-    engine::Ref<DamageIndicator> damageIndicatorWidget;
+    engine::Ref<DamageIndicator> damageIndicator;
     // Challenge invitation.
     engine::Ref<engine::Text> inviteChallengeText, totalLevelInviteChallengeText, enteringText;
     engine::Ref<engine::Image> inviteImage;
@@ -135,7 +135,7 @@ public:
     void FadeNitro(bool fade) override;
     void CircleNitro(float from, float to, float time) override;
     void ShowVehicleCrashFis(bool show) override;
-    DamageIndicator* damageIndicator() const override { return damageIndicatorWidget.get(); }
+    DamageIndicator* damageWidget() const override { return damageIndicator.get(); }
     void ShowWarnineOneTire(bool show) override;
     void ZoomFixButton(bool show) override;
     void UpdateDamageHighway(float value) override;
