@@ -55,7 +55,7 @@ void BuildDamageWidget(Q::CanvasGame& hud, engine::Transform& parent) {
     widget->front_Bumper = panel("FrontBumper", {0, 95}, kBumperSize);
     widget->rear_Bumper = panel("RearBumper", {0, -95}, kBumperSize);
     widget->damageText = Element("DamageText", at, kCentre, {0, 0}, {60, 40}).AddComponent<engine::Text>();
-    hud.damageIndicatorWidget = widget;
+    hud.damageIndicator = widget;
 }
 
 }  // namespace content

@@ -13,7 +13,7 @@ namespace QuavGame::Ultilities {
 
 void RepairCurrentVehicle() {
     if (ICanvasGame* hud = GameHud())
-        if (DamageIndicator* widget = hud->damageIndicator()) widget->ResetVisual();
+        if (DamageIndicator* widget = hud->damageWidget()) widget->ResetVisual();
     if (VehicleDamage* body = DataManager::Instance()->currentVehicleDamage.get()) body->Repair();
     if (engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle())
         if (auto* wheels = car->GetComponent<engine::vehicle::CarDamage>()) wheels->RepairWHeel();

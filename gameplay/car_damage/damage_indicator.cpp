@@ -39,7 +39,7 @@ int DamageIndicator::Health() {
 void DamageIndicator::SetHealth(int value) {
     DamageKeys::WriteInt(DamageKeys::Health(), std::clamp(value, 0, kFullHealth));
     if (ICanvasGame* hud = GameHud())
-        if (DamageIndicator* widget = hud->damageIndicator()) widget->RefreshNumber();
+        if (DamageIndicator* widget = hud->damageWidget()) widget->RefreshNumber();
 }
 
 engine::Color DamageIndicator::HealthColor(float value) const {

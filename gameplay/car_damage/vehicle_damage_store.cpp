@@ -102,7 +102,7 @@ void VehicleDamage::RestoreWheels() {
         auto counted = [] { return GameHud() != nullptr; };
         StartCoroutine([counted]() -> engine::Routine {
             co_await engine::Until{counted};
-            if (DamageIndicator* widget = GameHud()->damageIndicator()) widget->AddWheelDestroy();
+            if (DamageIndicator* widget = GameHud()->damageWidget()) widget->AddWheelDestroy();
         });
         wheels->DetachWheel(wheel, true, *this, [ref] {
             if (ref) ref->gameObject().SetActive(false);

@@ -55,7 +55,7 @@ void WheelDamage::ApplyDamage(float force) {
         DamageKeys::WriteFlag(DamageKeys::WheelLost(gameObject().name()), true);
         DamageIndicator::SetHealth(DamageIndicator::Health() - kLostWheelHealth);
         if (ICanvasGame* hud = GameHud())
-            if (DamageIndicator* widget = hud->damageIndicator()) widget->AddWheelDestroy();
+            if (DamageIndicator* widget = hud->damageWidget()) widget->AddWheelDestroy();
         if (engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle())
             if (auto* damage = car->GetComponent<engine::vehicle::CarDamage>())
                 for (const auto& wheel : damage->wheels)

@@ -69,7 +69,7 @@ public:
     virtual void StopCourCheckPoint() = 0;
     virtual void CloseRestartCheckPoint() = 0;
     // The car-damage widget, or null when the HUD has none.
-    virtual DamageIndicator* damageIndicator() const = 0;
+    virtual DamageIndicator* damageWidget() const = 0;
     virtual void ShowWarnineOneTire(bool show) = 0;
     virtual void ZoomFixButton(bool show) = 0;
     // The highway level's own health, 0 to 1.

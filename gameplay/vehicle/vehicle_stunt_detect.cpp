@@ -159,7 +159,7 @@ void VehicleStuntDetect::OnCollisionEnter(const engine::Collision& collision) {
     if (!ContactsCount() || GameManager::Instance()->IsInHomeScene()) return;
     if (collision.relativeVelocity.Magnitude() <= kShakeSpeed) return;
     if (ICanvasGame* hud = GameHud())
-        if (DamageIndicator* widget = hud->damageIndicator()) widget->CollisionShake();
+        if (DamageIndicator* widget = hud->damageWidget()) widget->CollisionShake();
 }
 
 void VehicleStuntDetect::OnCollisionStay(const engine::Collision&) {

@@ -60,7 +60,7 @@ public:
     engine::Ref<engine::Text> textDamage;
     engine::Ref<engine::Image> imageDamageHighway;
     // The car-damage widget.
-    engine::Ref<DamageIndicator> damageIndicatorWidget;
+    engine::Ref<DamageIndicator> damageIndicator;
     // Challenge invitation.
     engine::Ref<engine::Text> inviteChallengeText, totalLevelInviteChallengeText, enteringText;
     engine::Ref<engine::Text> inviteChallengeTextCountdown;
@@ -162,7 +162,7 @@ public:
     engine::Routine IInviteChallengeCountDown(float time) override;
     void StopCourCheckPoint() override;
     void CloseRestartCheckPoint() override;
-    DamageIndicator* damageIndicator() const override { return damageIndicatorWidget.get(); }
+    DamageIndicator* damageWidget() const override { return damageIndicator.get(); }
     void ShowWarnineOneTire(bool show) override;
     void ZoomFixButton(bool show) override;
     void UpdateDamageHighway(float value) override;

@@ -72,7 +72,7 @@ public:
     void ShowVehicleCrashFis(bool show) override {
         calls.push_back(show ? "ShowVehicleCrashFis true" : "ShowVehicleCrashFis false");
     }
-    Q::DamageIndicator* damageIndicator() const override { return indicator.get(); }
+    Q::DamageIndicator* damageWidget() const override { return indicator.get(); }
     void ShowWarnineOneTire(bool show) override { calls.push_back(show ? "ShowWarnineOneTire true" : "ShowWarnineOneTire false"); }
     void ZoomFixButton(bool show) override { calls.push_back(show ? "ZoomFixButton true" : "ZoomFixButton false"); }
     void UpdateDamageHighway(float value) override { highway.push_back(value); }
