@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/files.h"
+
 namespace app {
 
 namespace {
@@ -61,7 +63,7 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "quit"};
+    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "screen", "screenshot", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
@@ -71,7 +73,7 @@ ScriptStep Step(const json& value) {
             throw StepError{"has an unknown member \"" + key + "\""};
         }
     }
-    if (kind.empty()) throw StepError{"says nothing to do (wait, tap, press, hold, screen or quit)"};
+    if (kind.empty()) throw StepError{"says nothing to do (wait, tap, press, hold, screen, screenshot or quit)"};
     const bool timed = kind == "press" || kind == "hold";
     if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press and hold steps"};
 
@@ -98,6 +100,12 @@ ScriptStep Step(const json& value) {
     } else if (kind == "screen") {
         step.kind = ScriptStep::Kind::Screen;
         if (member != true) throw StepError{"\"screen\" must be true"};
+    } else if (kind == "screenshot") {
+        step.kind = ScriptStep::Kind::Screenshot;
+        const bool named = member.is_string() && member.get<std::string>().ends_with(".png") &&
+                           engine::SafeChildPath("", member.get<std::string>());
+        if (!named) throw StepError{"\"screenshot\" must be a plain file name ending in \".png\""};
+        step.file = member.get<std::string>();
     } else {
         step.kind = ScriptStep::Kind::Quit;
         if (member != true) throw StepError{"\"quit\" must be true"};

@@ -7,6 +7,7 @@
 //                                                hold the on-screen driving controls for the time: throttle,
 //                                                brake, handbrake and nitro are 0 or 1, steer is -1, 0 or 1
 //   {"screen": true}                             write the visible UI to the session log
+//   {"screenshot": "home.png"}                   write a capture of the screen as a PNG file into the data folder
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
 #include <optional>
@@ -20,13 +21,14 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Screen, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Screen, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press and hold
     std::string element;   // tap and press by name
     std::optional<engine::Vector2> point;  // tap and press at a screen point
     engine::vehicle::DriverInputs inputs;  // hold
+    std::string file;      // screenshot: a plain file name ending in ".png"
     std::string note;
 };
 

@@ -7,6 +7,7 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
+inline constexpr int kUILayer = 5;  // "UI": what the UI camera draws besides its canvases
 
 void Register();
 

@@ -80,9 +80,15 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, c
     return child;
 }
 
-void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh) {
+void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
     object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    object.AddComponent<engine::MeshRenderer>();
+    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetColor(color);
+    return material;
 }
 
 engine::ParticleSystem* Effect(engine::GameObject& parent, const std::string& name, const Vector3& at, bool loop) {
@@ -120,10 +126,12 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     const CarMeshes& meshes = MeshesOf(spec);
 
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});
-    AddMesh(*body, meshes.body);
+    AddMesh(*body, meshes.body, Paint("CarPaint", {0.8f, 0.1f, 0.08f, 1}));
     body->transform().SetAsFirstSibling();
+    const auto tyre = Paint("Tyre", {0.08f, 0.08f, 0.09f, 1});
     for (const char* wheel : {"WheelFLModel", "WheelFRModel", "WheelRLModel", "WheelRRModel"})
-        if (engine::Transform* model = root->transform().Find(wheel)) AddMesh(model->gameObject(), meshes.wheel);
+        if (engine::Transform* model = root->transform().Find(wheel))
+            AddMesh(model->gameObject(), meshes.wheel, tyre);
 
     root->AddComponent<Q::VehicleCameraSetting>();
     auto* stunts = root->AddComponent<Q::VehicleStuntDetect>();

@@ -34,8 +34,9 @@ void Ramp(const std::string& name, float start, float length, float angle, float
     const float a = angle * engine::kDeg2Rad;
     const Vector3 topCentre{0, std::sin(a) * length / 2, start + std::cos(a) * length / 2};
     const Vector3 normal{0, std::cos(a), -std::sin(a)};
-    Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
-         Quaternion::Euler(-angle, 0, 0));
+    Paint(*Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
+                Quaternion::Euler(-angle, 0, 0)),
+          {0.85f, 0.45f, 0.1f, 1});
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
     engine::SceneManager::Register("Dock", 2, [tables](engine::Scene) {
         MainCamera(40)->transform().SetPosition({0, 3, -8});
         const float roadLength = kRoadEnd - kRoadStart;
-        Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer);
+        Sun();
+        Paint(*Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer),
+              {0.3f, 0.31f, 0.33f, 1});
         Ramp("JumpRamp", kRampStart, kRampLength, kRampAngle, 10);
         for (int i = 0; i < 3; ++i)
             TriggerBox("MoneyPickup" + std::to_string(i), "Money", {0, 1, 30.0f + 10.0f * static_cast<float>(i)},

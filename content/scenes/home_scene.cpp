@@ -32,7 +32,8 @@ public:
 void RegisterHomeScene(std::shared_ptr<const Tables> tables) {
     engine::SceneManager::Register("Home", 1, [tables](engine::Scene) {
         MainCamera(40)->transform().SetPositionAndRotation({4, 2, -6}, engine::Quaternion::Euler(10, -35, 0));
-        Slab("GarageFloor", {0, -0.5f, 0}, {30, 1, 30}, 0);
+        Sun();
+        Paint(*Slab("GarageFloor", {0, -0.5f, 0}, {30, 1, 30}, 0), {0.55f, 0.56f, 0.6f, 1});
         engine::GameObject* spot = engine::GameObject::Create("VehicleSpawnPoint");
         engine::GameObject::Create("HomeSceneData")->AddComponent<GarageController>()->spawnPoint = &spot->transform();
         VehicleCatalogue(*tables);

@@ -5,6 +5,11 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/world/camera_brain.h"
 
 namespace content {
@@ -25,6 +30,20 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
     auto* box = slab->AddComponent<engine::BoxCollider>();
     box->SetSize(size);
     return box;
+}
+
+void Paint(engine::BoxCollider& slab, const engine::Color& color) {
+    engine::GameObject& object = slab.gameObject();
+    object.AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MakeBoxMesh(slab.size()));
+    auto material = std::make_shared<engine::Material>(object.name());
+    material->SetColor(color);
+    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+void Sun() {
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->transform().SetRotation(engine::Quaternion::Euler(50, -30, 0));
+    sun->AddComponent<engine::Light>()->color = engine::Color(1, 0.96f, 0.88f, 1);
 }
 
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
