@@ -14,7 +14,10 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/support/render_scene.h"
@@ -116,6 +119,60 @@ TEST_F(FrameRendering, CameraSkipsLayersOutsideItsCullingMask) {
     cube->gameObject().SetLayer(5);
     camera->cullingMask = ~(1 << 5);
     EXPECT_TRUE(NearColor(PixelAt(*Screenshot(), kWidth / 2, kHeight / 2), kSceneBackground));
+}
+
+// Two pixels wide: red on the left, green on the right.
+std::shared_ptr<Texture2D> RedGreen() {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, Color::red());
+    texture->SetPixel(1, 0, Color::green());
+    return texture;
+}
+
+TEST_F(FrameRendering, SpritesAndLinesDrawUnlitInTheirColours) {
+    GameObject* spriteObject = GameObject::Create("Sprite");
+    spriteObject->transform().SetPosition({-1, 0, 5});
+    auto* sprite = spriteObject->AddComponent<SpriteRenderer>();
+    // The right half of the texture, one pixel at 1 pixel per unit: a green square of side one.
+    sprite->SetSprite(Sprite::Create(RedGreen(), Rect(1, 0, 1, 1), {0.5f, 0.5f}, 1));
+    sprite->SetColor(Color(1, 1, 1, 1));
+    auto* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetPositions({{1, -2, 5}, {1, 2, 5}});
+    line->startWidth = line->endWidth = 0.5f;
+    line->SetSharedMaterial(std::make_shared<Material>());
+    line->sharedMaterial()->SetColor(Color::blue());
+    const auto picture = Screenshot();
+    const Vector3 spriteAt = camera->WorldToScreenPoint({-1, 0, 5});
+    const Vector3 lineAt = camera->WorldToScreenPoint({1, 0.5f, 5});
+    EXPECT_TRUE(NearColor(PixelAt(*picture, static_cast<int>(spriteAt.x), static_cast<int>(spriteAt.y)), Color::green()));
+    EXPECT_TRUE(NearColor(PixelAt(*picture, static_cast<int>(lineAt.x), static_cast<int>(lineAt.y)), Color::blue()));
+    EXPECT_TRUE(NearColor(PixelAt(*picture, kWidth / 2, kHeight / 2), kSceneBackground));
+
+    sprite->SetEnabled(false);
+    line->SetEnabled(false);
+    EXPECT_TRUE(NearColor(PixelAt(*Screenshot(), static_cast<int>(lineAt.x), static_cast<int>(lineAt.y)),
+                          kSceneBackground));
+}
+
+TEST_F(FrameRendering, CanvasPicturesShowTheirPartOfTheirTexture) {
+    Canvas* canvas = OverlayCanvas();
+    const Color right = Color::green(), left = Color::red();
+    auto* raw = Graphic<RawImage>(canvas->transform(), {40, 40}, Color::white());
+    raw->SetTexture(RedGreen());
+    raw->uvRect = Rect(0.75f, 0, 0.25f, 1);  // within the green pixel
+    auto* image = Graphic<Image>(canvas->transform(), {40, 40}, Color::white());
+    RectTransformOf(image->gameObject()).SetAnchoredPosition({-50, 0});
+    image->SetSprite(Sprite::Create(RedGreen(), Rect(0, 0, 1, 1)));  // the red pixel
+    auto* filled = Graphic<Image>(canvas->transform(), {40, 40}, Color::blue());
+    RectTransformOf(filled->gameObject()).SetAnchoredPosition({50, 0});
+    filled->type = ImageType::Filled;
+    filled->SetFillAmount(0.5f);
+    const auto picture = Screenshot();
+    EXPECT_TRUE(NearColor(PixelAt(*picture, kWidth / 2, kHeight / 2), right));
+    EXPECT_TRUE(NearColor(PixelAt(*picture, kWidth / 2 - 50, kHeight / 2), left));
+    // Filled halfway from the left edge.
+    EXPECT_TRUE(NearColor(PixelAt(*picture, kWidth / 2 + 40, kHeight / 2), Color::blue()));
+    EXPECT_TRUE(NearColor(PixelAt(*picture, kWidth / 2 + 60, kHeight / 2), kSceneBackground));
 }
 
 TEST_F(FrameRendering, CanvasImageAndTextDrawOverTheScene) {
