@@ -1,11 +1,10 @@
 #include "platform/render/gpu_context.h"
 
 #include <epoxy/egl.h>
-#include <epoxy/gl.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
-#include <variant>
 
 namespace engine {
 namespace {
@@ -29,13 +28,9 @@ bool HasClientExtension(const char* name) {
 
 Result<GpuContext*> GpuContext::Acquire() {
     // Made once; a failure is kept as well, so every capture reports the same reason at once.
-    static const auto made = [] {
-        auto created = Create();
-        return created ? std::variant<std::unique_ptr<GpuContext>, std::string>(std::unique_ptr<GpuContext>(*created))
-                       : std::variant<std::unique_ptr<GpuContext>, std::string>(created.error());
-    }();
-    if (const auto* error = std::get_if<std::string>(&made)) return Result<GpuContext*>::Fail(*error);
-    GpuContext* context = std::get<0>(made).get();
+    static const Result<GpuContext*> made = Create();
+    if (!made) return made;
+    GpuContext* context = *made;
     if (eglGetCurrentContext() != context->context_ &&
         !eglMakeCurrent(context->display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context->context_))
         return Result<GpuContext*>::Fail(EglError("the context could not be made current"));
@@ -44,11 +39,16 @@ Result<GpuContext*> GpuContext::Acquire() {
 
 Result<GpuContext*> GpuContext::Create() {
     // Checked before any EGL call: the loader stops the process when the library is missing.
-    if (!epoxy_has_egl()) return Result<GpuContext*>::Fail("No drawing context: the EGL library (libEGL.so.1) is not installed");
+    if (!epoxy_has_egl())
+        return Result<GpuContext*>::Fail("No drawing context: the EGL library (libEGL.so.1) is not installed");
     if (!HasClientExtension("EGL_MESA_platform_surfaceless"))
         return Result<GpuContext*>::Fail(
             "No drawing context: EGL offers no surfaceless platform (is Mesa's EGL driver installed?)");
-    std::unique_ptr<GpuContext> context(new GpuContext);
+    // Kept for the rest of the run once made; released at once when any step fails.
+    auto context = std::unique_ptr<GpuContext, void (*)(GpuContext*)>(new GpuContext, [](GpuContext* c) {
+        c->Release();
+        delete c;
+    });
     EGLDisplay display = eglGetPlatformDisplayEXT(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) return Result<GpuContext*>::Fail(EglError("no surfaceless display"));
     EGLint major = 0, minor = 0;
@@ -62,12 +62,10 @@ Result<GpuContext*> GpuContext::Create() {
     context->context_ = gl;
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, gl))
         return Result<GpuContext*>::Fail(EglError("the context could not be made current"));
-    context->renderer_ = std::string(reinterpret_cast<const char*>(glGetString(GL_RENDERER))) + ", OpenGL " +
-                         reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return context.release();
 }
 
-GpuContext::~GpuContext() {
+void GpuContext::Release() {
     if (!display_) return;
     eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     if (context_) eglDestroyContext(display_, context_);

@@ -3,9 +3,8 @@
 // system (Mesa's surfaceless platform), so everything is drawn into framebuffer objects. It is made
 // the first time a capture asks for it and kept for the rest of the run. A machine without EGL, or
 // without a driver for it, gets the reason as an error, once made and then repeated on every call;
-// the headless engine never needs the context for anything else.
-#include <string>
-
+// the headless engine never needs the context for anything else. The context lives until the process
+// ends: the driver is never unloaded while its memory is still in use.
 #include "platform/base/result.h"
 
 namespace engine {
@@ -17,18 +16,15 @@ public:
 
     GpuContext(const GpuContext&) = delete;
     GpuContext& operator=(const GpuContext&) = delete;
-    ~GpuContext();
-
-    // The driver's renderer and version texts, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
-    const std::string& renderer() const { return renderer_; }
 
 private:
     GpuContext() = default;
     static Result<GpuContext*> Create();
+    // Gives back what a failed creation had made.
+    void Release();
 
     void* display_ = nullptr;
     void* context_ = nullptr;
-    std::string renderer_;
 };
 
 }  // namespace engine

@@ -24,19 +24,19 @@ GpuTextures::GpuTextures() {
 }
 
 GpuTextures::~GpuTextures() {
-    for (const auto& [texture, name] : uploaded_) glDeleteTextures(1, &name);
+    for (const auto& [address, uploaded] : uploaded_) glDeleteTextures(1, &uploaded.second);
     glDeleteTextures(1, &white_);
 }
 
-void GpuTextures::Bind(const Texture2D* texture) {
+void GpuTextures::Bind(const std::shared_ptr<const Texture2D>& texture) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? Upload(*texture) : white_);
+    glBindTexture(GL_TEXTURE_2D, texture ? Upload(texture) : white_);
 }
 
-GLuint GpuTextures::Upload(const Texture2D& texture) {
-    auto [it, added] = uploaded_.try_emplace(&texture, 0);
-    if (added) it->second = MakeTexture(texture.width(), texture.height(), texture.pixels().data());
-    return it->second;
+GLuint GpuTextures::Upload(const std::shared_ptr<const Texture2D>& texture) {
+    auto [it, added] = uploaded_.try_emplace(texture.get(), texture, 0);
+    if (added) it->second.second = MakeTexture(texture->width(), texture->height(), texture->pixels().data());
+    return it->second.second;
 }
 
 }  // namespace engine

@@ -185,7 +185,7 @@ void SceneDrawer::DrawTriangles(const std::vector<float>& vertices, GLenum mode)
 void SceneDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& model, const Material* material, GpuTextures& textures) {
     const Material fallback;
     if (!material) material = &fallback;
-    textures.Bind(material->mainTexture().get());
+    textures.Bind(material->mainTexture());
     SetSurface(model, material->color(), true);
     for (int submesh = 0; submesh < mesh.subMeshCount(); ++submesh) {
         scratch_.clear();
@@ -196,7 +196,7 @@ void SceneDrawer::DrawMesh(const Mesh& mesh, const Matrix4x4& model, const Mater
 
 void SceneDrawer::DrawSprite(const SpriteRenderer& renderer, GpuTextures& textures) {
     const Sprite& sprite = *renderer.sprite();
-    const Texture2D* texture = sprite.texture().get();
+    const std::shared_ptr<const Texture2D> texture = sprite.texture();
     const Rect area = sprite.rect();
     const float ppu = sprite.pixelsPerUnit() > 0 ? sprite.pixelsPerUnit() : 100;
     const float w = area.width / ppu, h = area.height / ppu;

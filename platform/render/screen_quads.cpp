@@ -43,7 +43,7 @@ void QuadDrawer::Draw(const std::vector<ScreenQuad>& quads, int width, int heigh
         for (size_t k : {0u, 1u, 2u, 0u, 2u, 3u})
             scratch_.insert(scratch_.end(), {quad.corners[k].x, quad.corners[k].y, uvs[k].x, uvs[k].y});
         vertices_.Fill(scratch_.data(), scratch_.size());
-        textures.Bind(quad.texture.get());
+        textures.Bind(quad.texture);
         program_.Set("tint", quad.color);
         glDrawArrays(GL_TRIANGLES, 0, 6);
     }

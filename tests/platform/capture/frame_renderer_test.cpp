@@ -193,6 +193,27 @@ TEST_F(FrameRendering, CanvasImageAndTextDrawOverTheScene) {
     EXPECT_LT(white, 40 * 40 / 2);
 }
 
+TEST_F(FrameRendering, EachCanvasShowsItsOwnText) {
+    // Texts of the same size on two canvases: the second's picture is made after the first is drawn.
+    const auto label = [this](const char* text, float x) {
+        Canvas* canvas = OverlayCanvas();
+        auto* t = Graphic<Text>(canvas->transform(), {30, 40}, Color::white());
+        RectTransformOf(t->gameObject()).SetAnchoredPosition({x, 0});
+        t->SetText(text);
+        t->SetFontSize(30);
+    };
+    label("I", -30);
+    label("W", 30);
+    const auto picture = Screenshot();
+    const auto inked = [&](int centre) {
+        int count = 0;
+        for (int y = kHeight / 2 - 20; y < kHeight / 2 + 20; ++y)
+            for (int x = centre - 15; x < centre + 15; ++x) count += PixelAt(*picture, x, y).r > 200 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GT(inked(kWidth / 2 + 30), 2 * inked(kWidth / 2 - 30));
+}
+
 TEST_F(FrameRendering, CanvasGroupsAndColourAlphaBlendTheUI) {
     struct Case {
         float groupAlpha;
