@@ -6,8 +6,10 @@
 
 #include "app/session_ads.h"
 #include "app/session_log.h"
+#include "platform/capture/screen_capture.h"
 #include "platform/core/application.h"
 #include "platform/core/engine.h"
+#include "platform/core/files.h"
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
@@ -39,6 +41,16 @@ void WriteScreen(const ScriptStep& step) {
     for (const std::string& line : lines) SessionLog::Line("  " + line);
 }
 
+// A capture of the screen into the data folder; a machine that cannot draw gets the reason logged and
+// the session goes on.
+void WriteScreenshot(const ScriptStep& step) {
+    const std::string heading = "screenshot at step " + std::to_string(step.number) + ": ";
+    auto path = engine::SafeChildPath(engine::Application::persistentDataPath(), step.file);
+    const engine::FileStatus written =
+        path ? engine::ScreenCapture::CaptureScreenshot(*path) : engine::FileStatus{path.error()};
+    SessionLog::Line(heading + (written ? step.file : "failed: " + written.error));
+}
+
 }  // namespace
 
 ScriptRunner* ScriptRunner::Create(std::vector<ScriptStep> steps) {
@@ -63,6 +75,7 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Screen: WriteScreen(step); break;
             case ScriptStep::Kind::Background: co_await Background(step); break;
             case ScriptStep::Kind::Moment: PlayAdMoment(step.element); break;
+            case ScriptStep::Kind::Screenshot: WriteScreenshot(step); break;
             case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/files.h"
+
 namespace app {
 
 namespace {
@@ -63,7 +65,8 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait", "tap", "press", "hold", "drag", "screen", "background", "moment", "quit"};
+    static const std::set<std::string> kKinds{"wait",   "tap",        "press",  "hold", "drag",
+                                              "screen", "screenshot", "background", "moment", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
@@ -74,7 +77,7 @@ ScriptStep Step(const json& value) {
         }
     }
     if (kind.empty())
-        throw StepError{"says nothing to do (wait, tap, press, hold, drag, screen, background, moment or quit)"};
+        throw StepError{"says nothing to do (wait, tap, press, hold, drag, screen, screenshot, background, moment or quit)"};
     const bool timed = kind == "press" || kind == "hold" || kind == "drag";
     if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press, hold and drag steps"};
     if (value.contains("by") && kind != "drag") throw StepError{"\"by\" belongs to drag steps"};
@@ -118,6 +121,12 @@ ScriptStep Step(const json& value) {
         if (!member.is_string() || !IsAdMoment(member.get<std::string>()))
             throw StepError{"\"moment\" must name one of " + AdMomentNames()};
         step.element = member.get<std::string>();
+    } else if (kind == "screenshot") {
+        step.kind = ScriptStep::Kind::Screenshot;
+        const bool named = member.is_string() && member.get<std::string>().ends_with(".png") &&
+                           engine::SafeChildPath("", member.get<std::string>());
+        if (!named) throw StepError{"\"screenshot\" must be a plain file name ending in \".png\""};
+        step.file = member.get<std::string>();
     } else {
         step.kind = ScriptStep::Kind::Quit;
         if (member != true) throw StepError{"\"quit\" must be true"};

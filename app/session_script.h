@@ -13,6 +13,7 @@
 //   {"background": 2}                            the app goes to the background for 2 s of real time and back
 //   {"moment": "level_end"}                      a moment of the game that asks for ads, played by the
 //                                                executable until its caller lands (see session_ads.h)
+//   {"screenshot": "home.png"}                   write a capture of the screen as a PNG file into the data folder
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
 #include <optional>
@@ -26,7 +27,7 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Background, Moment, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Screenshot, Background, Moment, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press, hold, drag and background
@@ -34,6 +35,7 @@ struct ScriptStep {
     std::optional<engine::Vector2> point;  // tap, press and drag at a screen point
     engine::Vector2 by;                    // drag
     engine::vehicle::DriverInputs inputs;  // hold
+    std::string file;      // screenshot: a plain file name ending in ".png"
     std::string note;
 };
 

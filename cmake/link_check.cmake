@@ -9,6 +9,9 @@ set(STUNT_OUTSIDE_HEADERS
     "^curl/" CURL::libcurl
     "^(bt[A-Za-z]+\\.h|BulletCollision/|BulletDynamics/|LinearMath/)" PkgConfig::BULLET
     "^benchmark/" benchmark::benchmark
+    "^epoxy/" PkgConfig::EPOXY
+    "^(ft2build\\.h|freetype/)" Freetype::Freetype
+    "^png\\.h$" PNG::PNG
     "^thread$" Threads::Threads)
 
 # The libraries the files include, without `target` itself.

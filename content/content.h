@@ -11,6 +11,7 @@ inline constexpr int kRoadLayer = 8;
 // The cars' collision shells, which explosions push.
 inline constexpr int kVehicleLayer = 9;
 inline constexpr int kDetachPartLayer = 10;
+inline constexpr int kUILayer = 5;  // "UI": what the UI camera draws besides its canvases
 
 void Register();
 

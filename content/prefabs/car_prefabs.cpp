@@ -80,9 +80,21 @@ std::vector<Q::Stunt> FlipTemplates() {
     return stunts;
 }
 
-void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh) {
+engine::GameObject* Child(engine::GameObject& parent, const std::string& name, const Vector3& localPosition) {
+    engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+void AddMesh(engine::GameObject& object, std::shared_ptr<engine::Mesh> mesh, std::shared_ptr<engine::Material> material) {
     object.AddComponent<engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    object.AddComponent<engine::MeshRenderer>();
+    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+std::shared_ptr<engine::Material> Paint(const char* name, engine::Color color) {
+    auto material = std::make_shared<engine::Material>(name);
+    material->SetColor(color);
+    return material;
 }
 
 engine::ParticleSystem* Effect(engine::GameObject& parent, const std::string& name, const Vector3& at, bool loop) {
@@ -121,15 +133,16 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     const CarMeshes& meshes = MeshesOf(spec);
 
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});
-    AddMesh(*body, meshes.body);
+    AddMesh(*body, meshes.body, Paint("CarPaint", {0.8f, 0.1f, 0.08f, 1}));
     body->transform().SetAsFirstSibling();
+    const auto tyre = Paint("Tyre", {0.08f, 0.08f, 0.09f, 1});
     // The look: the body's colour and skin, each wheel's tire, and a rim inside each wheel.
     auto* look = root->AddComponent<Q::VehicleUpgrade>();
     look->bodyMats.emplace_back(body->GetComponent<engine::MeshRenderer>());
     for (const char* wheel : {"WheelFLModel", "WheelFRModel", "WheelRLModel", "WheelRRModel"}) {
         engine::Transform* model = root->transform().Find(wheel);
         if (!model) continue;
-        AddMesh(model->gameObject(), meshes.wheel);
+        AddMesh(model->gameObject(), meshes.wheel, tyre);
         look->tireMats.emplace_back(model->gameObject().GetComponent<engine::MeshRenderer>());
         engine::GameObject* rim = Child(model->gameObject(), "Rim", {});
         rim->AddComponent<engine::MeshFilter>();

@@ -1,6 +1,7 @@
 // The UI root and what it makes: the canvas templates (one per GUITEMPLATE, each with its canvas
 // component and a popup engine), the loading background, the UI camera and the fly-to-counter bursts.
 // The root itself sits under a persistent object of the "Loading" scene.
+#include "content/content.h"
 #include "content/prefabs/game_hud.h"
 #include "content/prefabs/home_canvas.h"
 #include "content/prefabs/prefabs.h"
@@ -222,7 +223,9 @@ GameObject* BuildBackground(Transform* parent) {
 
 GameObject* BuildUICamera(Transform* parent) {
     GameObject* object = GameObject::Create(kUICameraPrefab, parent);
-    object->AddComponent<engine::Camera>()->renderType = engine::CameraRenderType::Overlay;
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->renderType = engine::CameraRenderType::Overlay;
+    camera->cullingMask = 1 << kUILayer;
     return object;
 }
 

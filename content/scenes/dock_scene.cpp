@@ -33,7 +33,9 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
     engine::SceneManager::Register("Dock", 2, [tables](engine::Scene) {
         MainCamera(40)->transform().SetPosition({0, 3, -8});
         const float roadLength = kRoadEnd - kRoadStart;
-        Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer);
+        Sun();
+        Paint(*Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer),
+              {0.3f, 0.31f, 0.33f, 1});
         Ramp("JumpRamp", 0, kRampStart, kRampLength, kRampAngle, 10);
         for (int i = 0; i < 3; ++i)
             TriggerBox("MoneyPickup" + std::to_string(i), "Money", {0, 1, 30.0f + 10.0f * static_cast<float>(i)},

@@ -59,7 +59,8 @@ Q::TimeLineHome* UnlockTimeline(const std::string& name, float duration, bool en
 void BuildHome(const Tables& tables) {
     GameObject* main = MainCamera(40);
     main->transform().SetPositionAndRotation({4, 2, -6}, engine::Quaternion::Euler(10, -35, 0));
-    Slab("GarageFloor", {0, -0.5f, 0}, {30, 1, 30}, 0);
+    Sun();
+    Paint(*Slab("GarageFloor", {0, -0.5f, 0}, {30, 1, 30}, 0), {0.55f, 0.56f, 0.6f, 1});
     GameObject* spot = GameObject::Create("VehicleSpawnPoint");
     spot->transform().SetPosition(kCarSpot);
     engine::Transform& aim = GameObject::Create("CarCentre")->transform();

@@ -10,6 +10,11 @@
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/primitives.h"
 #include "platform/world/camera_brain.h"
 
 namespace content {
@@ -32,6 +37,20 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
     return box;
 }
 
+void Paint(engine::BoxCollider& slab, const engine::Color& color) {
+    engine::GameObject& object = slab.gameObject();
+    object.AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::MakeBoxMesh(slab.size()));
+    auto material = std::make_shared<engine::Material>(object.name());
+    material->SetColor(color);
+    object.AddComponent<engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+}
+
+void Sun() {
+    engine::GameObject* sun = engine::GameObject::Create("Directional Light");
+    sun->transform().SetRotation(engine::Quaternion::Euler(50, -30, 0));
+    sun->AddComponent<engine::Light>()->color = engine::Color(1, 0.96f, 0.88f, 1);
+}
+
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size) {
     engine::BoxCollider* box = Slab(name, centre, size, 0);
@@ -45,8 +64,9 @@ void Ramp(const std::string& name, float x, float start, float length, float ang
     const float a = angle * engine::kDeg2Rad;
     const engine::Vector3 topCentre{x, base + std::sin(a) * length / 2, start + std::cos(a) * length / 2};
     const engine::Vector3 normal{0, std::cos(a), -std::sin(a)};
-    Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
-         engine::Quaternion::Euler(-angle, 0, 0));
+    Paint(*Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
+                engine::Quaternion::Euler(-angle, 0, 0)),
+          {0.85f, 0.45f, 0.1f, 1});
 }
 
 void SoundService(const Tables& tables) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/tables.h"
+#include "platform/math/color.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
 
@@ -28,6 +29,10 @@ void DockProps();
 engine::GameObject* MainCamera(float fieldOfView);
 engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre, const engine::Vector3& size,
                           int layer, const engine::Quaternion& rotation = {});
+// Gives a slab a box of its size to be seen, in a plain colour.
+void Paint(engine::BoxCollider& slab, const engine::Color& color);
+// The scene's sun: a directional light from high up, slightly from the side.
+void Sun();
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size);
 // A ramp of the layer "Road" rising along +z from (x, base, start) by `angle` degrees over `length`.

@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/math/color.h"
 #include "platform/math/ray.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -37,6 +38,8 @@ public:
     int cullingMask = -1;  // one bit per layer; every layer by default
     float depth = 0;       // base cameras draw in increasing depth
     CameraRenderType renderType = CameraRenderType::Base;
+    // What a base camera clears its view to before drawing; overlay cameras keep what is below them.
+    Color backgroundColor{0.192f, 0.302f, 0.475f, 0};
 
     // Overlay cameras drawn on top of this one, in order; destroyed ones read as empty.
     std::vector<Ref<Camera>>& cameraStack() { return camera_stack_; }

@@ -1,6 +1,7 @@
 #include "platform/ui/canvas_group.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/game_object.h"
 
@@ -25,6 +26,23 @@ void ForEachGroup(const GameObject& object, F&& visit) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) { alpha_ = std::clamp(alpha, 0.0f, 1.0f); }
+
+float GroupAlphaThrough(const GameObject& object, float fromAbove) {
+    float opacity = fromAbove;
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->enabled()) continue;
+        opacity = group->ignoreParentGroups ? group->alpha() : opacity * group->alpha();
+    }
+    return opacity;
+}
+
+float GroupAlphaAbove(const GameObject& object) {
+    std::vector<const GameObject*> above;
+    for (const Transform* t = object.transform().parent(); t; t = t->parent()) above.push_back(&t->gameObject());
+    float opacity = 1;
+    for (auto it = above.rbegin(); it != above.rend(); ++it) opacity = GroupAlphaThrough(**it, opacity);
+    return opacity;
+}
 
 bool GroupsBlockRaycasts(const GameObject& object) {
     bool blocks = true;

@@ -21,6 +21,12 @@ private:
 };
 
 // The enabled groups on the object and its ancestors, combined.
+// The opacity the object's own enabled groups leave of `fromAbove`, the opacity reaching it from its
+// parents (a group that ignores its parents starts again from its own alpha).
+float GroupAlphaThrough(const GameObject& object, float fromAbove);
+// The opacity the groups on the object's ancestors leave, from the root down.
+float GroupAlphaAbove(const GameObject& object);
+
 bool GroupsBlockRaycasts(const GameObject& object);
 bool GroupsAllowInteraction(const GameObject& object);
 

@@ -19,16 +19,6 @@ namespace engine {
 
 namespace {
 
-// The opacity the object's own enabled groups leave of what reaches it from above.
-float OpacityThrough(const GameObject& object, float fromAbove) {
-    float opacity = fromAbove;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->enabled()) continue;
-        opacity = group->ignoreParentGroups ? group->alpha() : opacity * group->alpha();
-    }
-    return opacity;
-}
-
 // The element's kind and what it shows or holds.
 std::string Describe(const GameObject& object) {
     std::string line = object.name() + ": ";
@@ -59,19 +49,10 @@ std::string Describe(const GameObject& object) {
 
 void Walk(const GameObject& object, int depth, float fromAbove, std::vector<std::string>& lines) {
     if (!object.activeInHierarchy() || object.IsDestroying()) return;
-    const float opacity = OpacityThrough(object, fromAbove);
+    const float opacity = GroupAlphaThrough(object, fromAbove);
     if (opacity <= 0) return;
     lines.push_back(std::string(static_cast<size_t>(2 * depth), ' ') + Describe(object));
     for (const Transform* child : object.transform().children()) Walk(child->gameObject(), depth + 1, opacity, lines);
-}
-
-// The opacity the groups above the canvas's object leave.
-float OpacityAbove(const GameObject& object) {
-    std::vector<const GameObject*> above;
-    for (const Transform* t = object.transform().parent(); t; t = t->parent()) above.push_back(&t->gameObject());
-    float opacity = 1;
-    for (auto it = above.rbegin(); it != above.rend(); ++it) opacity = OpacityThrough(**it, opacity);
-    return opacity;
 }
 
 }  // namespace
@@ -86,7 +67,7 @@ std::vector<std::string> DescribeVisibleUI() {
     std::vector<std::string> lines;
     for (const Canvas* canvas : roots) {
         const GameObject& object = canvas->gameObject();
-        const float opacity = OpacityThrough(object, OpacityAbove(object));
+        const float opacity = GroupAlphaThrough(object, GroupAlphaAbove(object));
         if (opacity <= 0) continue;
         lines.push_back("canvas " + object.name() + " (order " + std::to_string(canvas->sortingOrder()) + ")");
         for (const Transform* child : object.transform().children()) Walk(child->gameObject(), 1, opacity, lines);

@@ -1,39 +1,37 @@
-// One whole frame of free roam on the real content: the player's car driving on the "Dock" scene's
-// road, its chase camera and the free-look camera rig, the effects, the flow singleton and the
-// session's user interface, booted as the game executable boots them (the content registered, the
-// "Loading" scene first, the home screen, then off to free roam). A frame is 1/60 s of game time, so
-// it is set against the 16.7 ms a frame may take at 60 frames a second; the run prints that share.
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
+#pragma once
+// A free-roam session on the real content for the benchmarks: the player's car driving on the "Dock"
+// scene's road, its chase camera and the free-look camera rig, the effects, the flow singleton and
+// the session's user interface, booted as the game executable boots them (the content registered,
+// the "Loading" scene first, the home screen, then off to free roam). Once booted the car circles at
+// full right lock, the gas held below a cruising speed.
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "app/session_ui.h"
-#include "bench/median_reporter.h"
 #include "content/content.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "platform/core/application.h"
-#include "platform/core/game_object.h"
 #include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
 #include "platform/core/scene.h"
+#include "platform/render/screen.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/ui_pedal.h"
-#include "ui/canvas/canvas_game.h"
 #include "platform/vehicle/vehicle_manager.h"
+#include "ui/canvas/canvas_game.h"
 
-namespace {
+namespace bench_support {
 
 namespace Q = QuavGame::Ultilities;
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr double kFrameBudgetMicroseconds = 1e6 / 60.0;
 constexpr float kLongestBootSeconds = 60;
 constexpr float kSettleSeconds = 2;
 constexpr float kCruiseSpeed = 20;  // km/h: slow enough for a full-lock circle to stay on the road
@@ -72,7 +70,9 @@ private:
 
 class FreeRoamSession {
 public:
-    FreeRoamSession() {
+    // `screen` is the device's screen when given (the engine's default otherwise).
+    explicit FreeRoamSession(std::optional<engine::Resolution> screen = std::nullopt) {
+        if (screen) engine::Screen::SetNativeResolution(screen->width, screen->height);
         engine::Prefs::UseMemory();
         content::Register();
         app::InstallSessionUi();
@@ -122,31 +122,4 @@ private:
     std::string error_;
 };
 
-void FreeRoamFrame(benchmark::State& state) {
-    FreeRoamSession session;
-    if (!session.error().empty()) {
-        state.SkipWithError(session.error().c_str());
-        return;
-    }
-    for (auto _ : state) session.Frame();
-    state.counters["car_speed_kmh"] = session.car() ? session.car()->speed : 0;
-}
-BENCHMARK(FreeRoamFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-// The median frame as a share of the frame budget.
-void PrintShareOfBudget(const bench_support::Medians& medians) {
-    const auto frame = medians.find("FreeRoamFrame");
-    if (frame == medians.end()) return;
-    std::printf("median frame / 16.7 ms frame budget: %.4f (%.2f %%)\n", frame->second / kFrameBudgetMicroseconds,
-                100 * frame->second / kFrameBudgetMicroseconds);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    bench_support::MedianReporter reporter(PrintShareOfBudget);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+}  // namespace bench_support
