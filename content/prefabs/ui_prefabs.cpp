@@ -100,7 +100,7 @@ GameObject* BuildMultiSceneCanvas(const Tables& tables, Transform* parent) {
     canvas->targetMoney = &Rect("TargetMoney", safe, {0, 1}, {160, -60}, {60, 60});
     BuildSettingControls(Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS"));
     BuildGarageButton(Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE"));
-    BuildRateControls(Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US"));
+    Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US");
     Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD");
     Panel("PlaytimeRewardPop", safe, {1, 1}, {-160, -140}, {280, 100}, "REWARD READY");
     Panel("InterAdsLoading", safe, {0.5f, 0.5f}, {0, 0}, {700, 200}, "LOADING AD...");
