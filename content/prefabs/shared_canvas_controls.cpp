@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "gameplay/flow/game_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -12,7 +13,6 @@
 #include "ui/quality/quality_setting.h"
 #include "ui/quality/screen_utils.h"
 #include "ui/root/gui_manager.h"
-#include "ui/settings/game_settings.h"
 
 namespace content {
 
@@ -32,15 +32,6 @@ Q::CanvasMultiScene* Shared() {
 
 void Label(const std::string& name, Transform& parent, Vector2 position, const std::string& text) {
     Element(name, parent, kCentre, position, {260, 60}).AddComponent<engine::Text>()->SetText(text);
-}
-
-// A plain button: its click runs what the builder binds to it.
-engine::Button& PlainButton(const std::string& name, Transform& parent, Vector2 position, Vector2 size,
-                            const std::string& text) {
-    GameObject& object = Element(name, parent, kCentre, position, size);
-    object.AddComponent<engine::Image>();
-    Stretched("Label", object.transform()).AddComponent<engine::Text>()->SetText(text);
-    return *object.AddComponent<engine::Button>();
 }
 
 engine::Slider* VolumeSlider(const std::string& name, Transform& parent, float y) {
@@ -80,15 +71,6 @@ void BuildSettingControls(Transform& window) {
 
 void BuildGarageButton(Transform& window) {
     CommandButton("GarageHome", Q::ButtonName::ToHome, window, kCentre, {0, 0}, {200, 100});
-}
-
-void BuildRateControls(Transform& window) {
-    // The rate button asks the store for its review prompt; that service is bound in by the rating
-    // component of this window.
-    PlainButton("RateButton", window, {0, -100}, {360, 120}, "RATE");
-    PlainButton("RateClose", window, {380, 230}, {100, 100}, "X").onClick.Subscribe(window.gameObject(), [] {
-        if (Q::CanvasMultiScene* shared = Shared()) shared->ShowRatePanel(false);
-    });
 }
 
 void FitToScreen(GameObject& canvas, Transform& windows, const ScreenRatioTable& table) {

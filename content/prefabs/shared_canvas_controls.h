@@ -19,8 +19,6 @@ namespace content {
 void BuildSettingControls(engine::Transform& window);
 // The window shown with the settings outside the home scene: a button back to the garage at home.
 void BuildGarageButton(engine::Transform& window);
-// The rating window: the rate button and the close button, which hides the window.
-void BuildRateControls(engine::Transform& window);
 // The canvas's width/height match from the ratio table as the screen's shape changes; each aspect
 // band scales the windows' holder (larger on squarer screens, smaller on longer ones).
 void FitToScreen(engine::GameObject& canvas, engine::Transform& windows, const ScreenRatioTable& table);

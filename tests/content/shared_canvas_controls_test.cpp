@@ -1,7 +1,7 @@
 // The controls of the shared canvas's windows on the real content, pressed where a player would: the
 // settings window opens from the home screen and from the HUD, its sliders show and set the stored
-// levels, its quality picker switches tiers, its back button closes it; the rating window closes; the
-// canvas fits itself to the screen's shape.
+// levels, its quality picker switches tiers, its back button closes it; the canvas fits itself to the
+// screen's shape.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,16 +97,6 @@ TEST_F(SharedCanvasControls, InFreeRoamTheHudOpensTheSettingsWithTheButtonBackHo
     Frames(30, kFrame);
     EXPECT_FALSE(Shown("SettingPanel"));
     EXPECT_FALSE(Shown("GarageButton"));
-}
-
-TEST_F(SharedCanvasControls, TheRatingWindowClosesByItsCloseButton) {
-    ASSERT_TRUE(Ready());
-    Root()->canvasMultiScene->ShowRatePanel(true);
-    Frames(30, kFrame);
-    ASSERT_TRUE(Shown("RatePanel/RateButton"));
-    ASSERT_TRUE(Tap("RateClose"));
-    Frames(30, kFrame);
-    EXPECT_FALSE(Shown("RatePanel"));
 }
 
 TEST_F(SharedCanvasControls, TheCanvasTakesItsMatchFromTheRatioTableAndScalesItsWindowsByBand) {
