@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
 #include "foundation/vehicles/vehicle_tables.h"
+#include "gameplay/car_damage/car_repair.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -65,9 +67,12 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::ToGameFromGarage, [] { Q::HomeCommands::ToGameFromGarage(); }},
         {Q::ButtonName::FreeDiamond, [] { Q::HomeCommands::AdsDiamond(); }},
         {Q::ButtonName::ToPlayTimeReward, [] { Q::HomeCommands::ShowPlayTimeReward(true); }},
-        // The repair of the garage car comes with the car damage.
-        {Q::ButtonName::RepairVehicle, nullptr},
+        {Q::ButtonName::RepairVehicle, Q::RepairCurrentVehicle},
     });
+    // The settings window opens from here too; BackToMain above also closes it.
+    ButtonCommands settings = SharedCanvasCommands();
+    std::erase_if(settings, [](const auto& command) { return command.first == Q::ButtonName::BackToMain; });
+    AddCommands(manager, Q::FROM::Home, settings);
 }
 
 // A horizontal list under `parent`: a scroll view with its viewport and the content holding the items.
@@ -233,6 +238,7 @@ void BuildHomeCanvasContent(GameObject& object, const Q::VehicleCatalogueData& c
     canvas->dragPanel = surface;
     Commands(*GameObject::Create("ButtonManager", &root)->AddComponent<Q::ButtonManager>());
 
+    CommandButton("Setting", Q::ButtonName::ToSetting, root, kTopRight, {-100, -220});
     GameObject& start = Panel("StartButton", root, kBottomRight, {-250, 250}, {400, 360});
     CommandButton("Drive", Q::ButtonName::ToGame, start.transform(), kBottom, {0, 100}, {360, 140});
     CommandButton("ToGarage", Q::ButtonName::ToGarage, start.transform(), kTop, {0, -80}, {360, 140});

@@ -188,7 +188,7 @@ TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSession
 
 TEST(DemoSession, TheHudsButtonsArePressedByNameTheNitroIsUsedAndHomeLeavesFreeRoam) {
     testing_support::TempFolder folder;
-    const auto path = Write(folder, "hud.json", R"([{"wait": 2}, {"tap": "Drive"}, {"wait": 6},
+    const auto path = Write(folder, "hud.json", R"([{"wait": 3}, {"tap": "Drive"}, {"wait": 6},
         {"hold": {"nitro": 1}, "for": 0.2}, {"wait": 1}, {"tap": "Home"}, {"wait": 5}])");
     auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;
