@@ -59,10 +59,14 @@ void InAppUpdate::OnUpdateClicked() {
 
 engine::Routine InAppUpdate::CheckThenUpdate() {
     // No answer from the check counts as no update.
+    // The callbacks are named before they are awaited: GCC 12 destroys a capturing lambda written
+    // inside a co_await expression twice.
     auto available = std::make_shared<bool>(false);
-    co_await CheckForUpdate([available](bool answer) { *available = answer; });
+    auto answer = [available](bool isAvailable) { *available = isAvailable; };
+    co_await CheckForUpdate(answer);
     if (*available) {
-        co_await UpdateApp([this](const std::string& error) { OnUpdateResult(error); });
+        auto result = [this](const std::string& error) { OnUpdateResult(error); };
+        co_await UpdateApp(result);
         co_return;
     }
     Report("not_available");
