@@ -165,7 +165,9 @@ TEST_F(CanvasGameTest, QueuedStuntsShowEveryThreePointThreeSecondsAndEachPaysTwo
         Frames(1, 0.05f);
         if (TextOf(game->stuntText) != shown.back().first)
             shown.emplace_back(TextOf(game->stuntText), engine::Time::time() - start);
-        if (engine::Time::time() - start < 1.9f) EXPECT_EQ(Q::GameDatas::Money(), 40) << "nothing paid before 2 s";
+        if (engine::Time::time() - start < 1.9f) {
+            EXPECT_EQ(Q::GameDatas::Money(), 40) << "nothing paid before 2 s";
+        }
     }
     // Each wait ends on the first frame past it, so a later stunt may come a frame or two late.
     const std::vector<std::string> names{"JUMP", "BARREL ROLL", "FRONT FLIP"};
