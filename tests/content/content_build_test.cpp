@@ -48,9 +48,11 @@ TEST_F(ContentBuild, RegisteringTheContentFindsEveryPictureTheTablesName) {
 TEST_F(ContentBuild, EveryRimAndTireTheTablesNameIsAPrefabAndADefaultThatIsNoneIsRefused) {
     const auto tables = content::Tables::Load(std::filesystem::path(engine::Application::contentPath()) / "data");
     const Q::VehicleCatalogueData& catalogue = tables->catalogue;
-    for (const auto& row : catalogue.vehicleAdvanceUpgradeData->Sheet1)
-        if (row->upgradeType == Q::UPGRADETYPE::Rim || row->upgradeType == Q::UPGRADETYPE::Tire)
+    for (const auto& row : catalogue.vehicleAdvanceUpgradeData->Sheet1) {
+        if (row->upgradeType == Q::UPGRADETYPE::Rim || row->upgradeType == Q::UPGRADETYPE::Tire) {
             EXPECT_TRUE(engine::Prefabs::Has(row->upgradeName)) << row->upgradeName;
+        }
+    }
     for (const auto& car : catalogue.vehicleUnlockData->Sheet1) {
         EXPECT_TRUE(engine::Prefabs::Has(car->defaultRim)) << car->vehicleName;
         EXPECT_TRUE(engine::Prefabs::Has(car->defaultTire)) << car->vehicleName;
