@@ -7,7 +7,6 @@
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/damage_widget.h"
 #include "content/prefabs/ui_elements.h"
-#include "gameplay/car_damage/car_repair.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/props/speed_info.h"
@@ -94,7 +93,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::CloseRestartCheckPoint, flow(&Flow::CloseRestartAtCheckPoint)},
         {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
         {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
-        {Q::ButtonName::RepairVehicle, Q::RepairCurrentVehicle},
+        {Q::ButtonName::RepairVehicle, [] { Q::GameManager::Instance()->RepairCurrentVehicle(); }},
         {Q::ButtonName::SkipIntroClimb, nullptr},
     });
     AddCommands(manager, Q::FROM::Game, SharedCanvasCommands());

@@ -6,7 +6,6 @@
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
 #include "foundation/vehicles/vehicle_tables.h"
-#include "gameplay/car_damage/car_repair.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/button.h"
@@ -67,7 +66,7 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::ToGameFromGarage, [] { Q::HomeCommands::ToGameFromGarage(); }},
         {Q::ButtonName::FreeDiamond, [] { Q::HomeCommands::AdsDiamond(); }},
         {Q::ButtonName::ToPlayTimeReward, [] { Q::HomeCommands::ShowPlayTimeReward(true); }},
-        {Q::ButtonName::RepairVehicle, Q::RepairCurrentVehicle},
+        {Q::ButtonName::RepairVehicle, [] { Q::GameManager::Instance()->RepairCurrentVehicle(); }},
     });
     // The settings window opens from here too; BackToMain above also closes it.
     ButtonCommands settings = SharedCanvasCommands();

@@ -7,6 +7,7 @@
 //
 // Declared here, beside the mesh files it saves, so the flow can save and repair the current car;
 // its code, which needs the flow, lives in gameplay/car_damage.
+#include "gameplay/links/vehicle_damage_link.h"
 #include <memory>
 #include <optional>
 #include <vector>
@@ -31,7 +32,7 @@ struct meshVerts {
     std::vector<engine::Vector3> initialVerts;
 };
 
-class VehicleDamage : public engine::Behaviour {
+class VehicleDamage : public engine::Behaviour, public IVehicleDamage {
 public:
     static constexpr int kFireBelow = 30;
     static constexpr float kHealthLock = 0.5f;
@@ -88,9 +89,9 @@ public:
     // Writes the moved vertices into the meshes that moved.
     void FinalizeDamage();
 
-    void SaveMeshDamage();
+    void SaveMeshDamage() override;
     void GetSaveMeshDamage();
-    void Repair();
+    void Repair() override;
 
 protected:
     void Start() override;

@@ -181,6 +181,8 @@ public:
     void CloseRestartAtCheckPoint();
     void NitroBoost();
     void RestuckVehicle();
+    // The HUD's damage widget, the body and the wheels as new.
+    void RepairCurrentVehicle();
     void RepairCurrentVehicleAds();
     void RepairCurrentVehicleAdsFix();
     void RepairCurrentVehicleAdsFixMoney();
@@ -226,7 +228,6 @@ private:
     // The level record starts: the pass entry queued with its prize.
     void QueuePassEntry();
     void SaveMeshDamage();
-    void RepairCurrentVehicle();
     // Back in free roam with the challenge refused (no level records for its mode).
     void RefuseChallenge();
 

@@ -8,11 +8,12 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_mode_base.h"
 #include "gameplay/flow/game_scene_data.h"
-#include "gameplay/links/ads_link.h"
+#include "gameplay/links/ads_manager_link.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/links/vehicle_damage_link.h"
 #include "platform/core/owner_bound.h"
 #include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/car_damage.h"
 #include "platform/vehicle/vehicle_manager.h"
 
 namespace QuavGame::Ultilities {
@@ -69,7 +70,9 @@ void GameManager::RestuckVehicle() {
 
 void GameManager::RepairCurrentVehicle() {
     engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle();
+    if (ICanvasGame* hud = GameHud()) hud->ResetDamageVisual();
     if (auto* damage = car ? car->GetComponent<IVehicleDamage>() : nullptr) damage->Repair();
+    if (auto* wheels = car ? car->GetComponent<engine::vehicle::CarDamage>() : nullptr) wheels->RepairWHeel();
 }
 
 void GameManager::RepairCurrentVehicleAds() {
@@ -77,8 +80,12 @@ void GameManager::RepairCurrentVehicleAds() {
         RepairCurrentVehicle();
         return;
     }
-    if (IAdsManager* ads = AdsManagerInstance())
-        ads->ShowVideoReward(engine::OwnerBound<void()>(*this, [this] { RepairCurrentVehicle(); }),
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance())
+        ads->ShowVideoReward(engine::OwnerBound<void(Base::Ads::AdEvent, Base::Ads::AdType)>(
+                                 *this,
+                                 [this](Base::Ads::AdEvent event, Base::Ads::AdType) {
+                                     if (event == Base::Ads::AdEvent::ShowSuccess) RepairCurrentVehicle();
+                                 }),
                              "ad_videoreward_repairvehicle", kItem);
 }
 
@@ -97,7 +104,7 @@ void GameManager::RepairCurrentVehicleAdsFixMoney() {
 void GameManager::CloseVehicleFix() {
     QuavHelper::LogFB("x_popup_crash_x", "Mission", ModeName());
     if (!DataManager::Instance()->unlockAll && GameDatas::UseInter() == "true")
-        if (IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial("ad_interstitial_closevehiclefix", kItem, false);
+        if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial("ad_interstitial_closevehiclefix", kItem, false);
     if (ICanvasGame* hud = GameHud()) hud->ShowVehicleCrashFis(false);
     ToHome();
 }

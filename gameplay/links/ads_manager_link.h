@@ -1,7 +1,8 @@
 #pragma once
-// The ads core (AdsManager) as the earlier layers call it: a rewarded video for a placement and an
-// item, whose result callback receives each status with the kind of ad. Callers grant the reward only
-// on ShowSuccess.
+// The ads core (AdsManager) as the earlier layers call it: the interstitials of the level ends and the
+// menus, the rewarded videos (whose result callback receives each status with the kind of ad; callers
+// grant the reward only on ShowSuccess) and the medium rectangle of the level-end screens. Without it
+// no ad is shown and no reward is granted.
 #include <functional>
 #include <string>
 
@@ -25,7 +26,12 @@ using AdResult = std::function<void(AdEvent, AdType)>;
 class IAdsManager {
 public:
     virtual ~IAdsManager() = default;
+    // The outcome is not needed by any caller: the sequences go on whatever it is.
+    virtual void ShowInterstitial(const std::string& placement, const std::string& itemName, bool forceToShow) = 0;
     virtual void ShowVideoReward(AdResult status, const std::string& placement, const std::string& itemName) = 0;
+    // The level-end medium rectangle, at the left centre of the screen.
+    virtual void ShowMrec() = 0;
+    virtual void HideMrec() = 0;
 };
 
 }  // namespace Base::Ads

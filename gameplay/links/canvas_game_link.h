@@ -72,6 +72,8 @@ public:
     virtual DamageIndicator* damageWidget() const = 0;
     virtual void ShowWarnineOneTire(bool show) = 0;
     virtual void ZoomFixButton(bool show) = 0;
+    // The damage widget's picture back to a whole car (after a repair).
+    virtual void ResetDamageVisual() = 0;
     // The highway level's own health, 0 to 1.
     virtual void UpdateDamageHighway(float value) = 0;
 };

@@ -66,7 +66,7 @@ TEST(GarageSession, BuysCustomisesInspectsClaimsAndDrivesTheNewCarAndASecondRunK
     const std::vector<std::string> offer = acceptance::ScreenAfter(run.out, "screen at step 10:");
     EXPECT_TRUE(acceptance::HasLine(offer, "    BuyVehicleWithMoney: Rect")) << run.out;
     EXPECT_TRUE(acceptance::HasLine(offer, "      MoneyPrice: Text \"15000\"")) << run.out;
-    EXPECT_TRUE(Logged(run.out, "rewarded ad \"ad_videoreward_getnitro\": watched")) << run.out;
+    EXPECT_TRUE(Logged(run.out, "ad on screen: Reward (ad_videoreward_getnitro)")) << run.out;
     // Inspect mode: the garage panels gave way to the inspector's back button.
     const std::vector<std::string> inspect = acceptance::ScreenAfter(run.out, "screen at step 33:");
     EXPECT_TRUE(acceptance::HasLine(inspect, "      BackInspect: Button, interactable")) << run.out;

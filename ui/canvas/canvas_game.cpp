@@ -115,6 +115,10 @@ void CanvasGame::UpdateDamageHighway(float value) {
 
 void CanvasGame::ZoomFixButton(bool show) { Trigger(zoomFixButton, show ? "Zoom" : "Out"); }
 
+void CanvasGame::ResetDamageVisual() {
+    if (DamageIndicator* widget = damageIndicator.get()) widget->ResetVisual();
+}
+
 void CanvasGame::ChangeSpriteMode(GAMEMODE gamemode) {
     engine::Image* image = inviteImage.get();
     if (!image) return;

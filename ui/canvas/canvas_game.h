@@ -165,6 +165,7 @@ public:
     DamageIndicator* damageWidget() const override { return damageIndicator.get(); }
     void ShowWarnineOneTire(bool show) override;
     void ZoomFixButton(bool show) override;
+    void ResetDamageVisual() override;
     void UpdateDamageHighway(float value) override;
 
 protected:

@@ -10,7 +10,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_records.h"
-#include "gameplay/links/ads_link.h"
+#include "gameplay/links/ads_manager_link.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
@@ -142,7 +142,7 @@ engine::Routine CanvasGame::CheckQueueDrift() {
 
 void CanvasGame::LevelEndInterstitial(const std::string& placement) {
     if (DataManager::Instance()->unlockAll || GameDatas::UseInter() != "true") return;
-    if (IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial(placement, "default", false);
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial(placement, "default", false);
 }
 
 void CanvasGame::ShowFinish() {
@@ -157,7 +157,7 @@ engine::Routine CanvasGame::IShowFinish() {
     LevelEndInterstitial("ad_interstitial_finishlevel");
     co_await engine::Seconds(0.5f);
     Popup(true, PopupGame::FinishLevel);
-    if (IAdsManager* ads = AdsManagerInstance()) ads->ShowMrec();
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowMrec();
     co_await engine::Seconds(1.5f);
 }
 
@@ -171,7 +171,7 @@ engine::Routine CanvasGame::IShowFailed() {
     co_await engine::Seconds(2);
     LevelEndInterstitial("ad_interstitial_faillevel");
     co_await engine::Seconds(0.5f);
-    if (IAdsManager* ads = AdsManagerInstance()) ads->ShowMrec();
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowMrec();
     Popup(true, PopupGame::CharacterFail);
     co_await engine::Seconds(3);
     Popup(false, PopupGame::CharacterFail);
@@ -183,7 +183,7 @@ engine::Routine CanvasGame::IShowFailed() {
 }
 
 engine::Routine CanvasGame::ICloseFailed() {
-    if (IAdsManager* ads = AdsManagerInstance()) ads->HideMrec();
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->HideMrec();
     Popup(false, PopupGame::FailedButton);
     co_await engine::Seconds(0.25f);
     Popup(false, PopupGame::FailedLevel);

@@ -10,7 +10,7 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/jump_challenge_game_mode.h"
 #include "gameplay/flow/level_records.h"
-#include "gameplay/links/ads_link.h"
+#include "gameplay/links/ads_manager_link.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "platform/anim/ui_particle_burst.h"
@@ -136,7 +136,7 @@ engine::GameObject* LevelReward::ShowLine() {
 engine::Routine LevelReward::IClose(bool restart, bool quit) {
     // Closing ends the showing: no line comes in, or is paid, after this.
     StopCoroutine(showing_);
-    if (IAdsManager* ads = AdsManagerInstance()) ads->HideMrec();
+    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->HideMrec();
     PopupManager::Popup().ClosePopup(PopupGame::FinishButton);
     co_await engine::Seconds(0.25f);
     // A copy: another close running at the same time empties the list while this one waits.

@@ -32,6 +32,9 @@ public:
     void ShowVideoReward(Base::Ads::AdResult status, const std::string& placement, const std::string&) override {
         requests.push_back({std::move(status), placement});
     }
+    void ShowInterstitial(const std::string&, const std::string&, bool) override {}
+    void ShowMrec() override {}
+    void HideMrec() override {}
     // Answers the oldest request still waiting.
     void Answer(Base::Ads::AdEvent event) {
         Request request = std::move(requests.front());

@@ -75,6 +75,7 @@ public:
     Q::DamageIndicator* damageWidget() const override { return indicator.get(); }
     void ShowWarnineOneTire(bool show) override { calls.push_back(show ? "ShowWarnineOneTire true" : "ShowWarnineOneTire false"); }
     void ZoomFixButton(bool show) override { calls.push_back(show ? "ZoomFixButton true" : "ZoomFixButton false"); }
+    void ResetDamageVisual() override { calls.push_back("ResetDamageVisual"); }
     void UpdateDamageHighway(float value) override { highway.push_back(value); }
 
     void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
