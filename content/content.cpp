@@ -4,6 +4,7 @@
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "content/tables.h"
+#include "gameplay/types/physics_layer_names.h"
 #include "platform/core/application.h"
 #include "platform/physics/physics_layers.h"
 
@@ -16,9 +17,11 @@ void Register() {
     RegisterEffectPrefabs(tables->effects);
     RegisterCarPrefabs();
     RegisterCameraRig();
+    RegisterFreeRoamPrefabs();
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
+    engine::PhysicsLayers::Get().SetName(kVehicleLayer, QuavGame::Ultilities::kVehicleLayer);
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);

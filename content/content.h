@@ -7,6 +7,8 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
+// The player's car.
+inline constexpr int kVehicleLayer = 9;
 
 void Register();
 

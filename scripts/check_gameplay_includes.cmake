@@ -8,6 +8,7 @@ set(levels
     "camera;damage;effects"   # car camera settings, damaged-mesh files, effects
     "spawn"                   # object pools
     "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
+    "level"                   # challenge zones, climb checkpoints, pickups
     "vehicle")                # the player car's components
 
 set(rank 0)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/content.h"
 #include "content/prefabs/car_meshes.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
@@ -110,6 +111,7 @@ const CarMeshes& MeshesOf(const CarSpec& spec) {
 engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     engine::vehicle::BoxCarSettings chassis;
     chassis.name = spec.label;
+    chassis.layer = kVehicleLayer;
     chassis.bodySize = spec.bodySize;
     chassis.bodyClearance = kBodyClearance;
     chassis.mass = spec.mass;

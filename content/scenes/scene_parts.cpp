@@ -1,11 +1,15 @@
 #include "content/scenes/scenes.h"
 
+#include "content/content.h"
+
 #include "foundation/sound/sound_manager.h"
+#include "gameplay/level/money.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/world/camera_brain.h"
+#include "platform/world/nav_mesh_area.h"
 
 namespace content {
 
@@ -33,6 +37,30 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
     box->gameObject().SetTag(tag);
     box->SetIsTrigger(true);
     return box;
+}
+
+engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width) {
+    constexpr float kThickness = 1;
+    const engine::Vector3 along = to - from;
+    const engine::Quaternion rotation = engine::Quaternion::LookRotation(along);
+    const engine::Vector3 centre = (from + to) * 0.5f - rotation * engine::Vector3{0, kThickness / 2, 0};
+    return Slab(name, centre, {width, kThickness, along.Magnitude()}, kRoadLayer, rotation);
+}
+
+engine::GameObject* MoneyPickup(const std::string& name, const engine::Vector3& centre) {
+    engine::BoxCollider* box = TriggerBox(name, "Money", centre, {4, 2, 1});
+    engine::GameObject& pickup = box->gameObject();
+    auto* money = pickup.AddComponent<QuavGame::Ultilities::Money>();
+    money->boxCollider = box;
+    money->allParticles = engine::GameObject::Create("Visuals", &pickup.transform());
+    return &pickup;
+}
+
+void WalkableTop(const engine::BoxCollider& slab) {
+    const engine::Vector3 half = slab.size() * 0.5f;
+    auto* ground = slab.gameObject().AddComponent<engine::NavMeshArea>();
+    ground->SetTriangles({{-half.x, half.y, -half.z}, {half.x, half.y, -half.z}, {half.x, half.y, half.z}, {-half.x, half.y, half.z}},
+                         {0, 2, 1, 0, 3, 2});
 }
 
 void SoundService(const Tables& tables) {

@@ -24,6 +24,12 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
                           int layer, const engine::Quaternion& rotation = {});
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size);
+// A road slab from `from` to `to` (the points on its top surface, centre line), on the layer "Road".
+engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width);
+// A money pickup: its trigger volume, its visuals and the pickup that pays.
+engine::GameObject* MoneyPickup(const std::string& name, const engine::Vector3& centre);
+// The top of a flat slab (a box on the horizontal) as walkable ground for navigation.
+void WalkableTop(const engine::BoxCollider& slab);
 // The game's one sound service, built by the first scene; it survives scene loads.
 void SoundService(const Tables& tables);
 // The scene's own vehicle catalogue, filled from the tables.

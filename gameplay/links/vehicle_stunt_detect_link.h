@@ -16,6 +16,8 @@ public:
     virtual void ResetOdometer() = 0;
     // Where a level's camera rig is put when the car arrives, or null.
     virtual engine::Transform* forceCameraPosition() const = 0;
+    // A challenge decided outside the car (the hunt's end) marks it finished or not.
+    virtual void SetIsShowingFinish(bool finished) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

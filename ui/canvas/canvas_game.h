@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/links/canvas_game_link.h"
+#include "gameplay/links/free_roam_hud_link.h"
 #include "gameplay/types/game_enums.h"
 #include "platform/anim/animator.h"
 #include "platform/core/event.h"
@@ -23,7 +24,7 @@ namespace QuavGame::Ultilities {
 
 class GameManager;
 
-class CanvasGame : public CanvasBase, public ICanvasGame {
+class CanvasGame : public CanvasBase, public ICanvasGame, public IFreeRoamHud {
 public:
     static constexpr float kButtonGroupDrop = 100;
     static constexpr float kCheckPointTextSeconds = 1.5f;
@@ -54,6 +55,9 @@ public:
     engine::Ref<engine::Image> inviteImage;
     std::shared_ptr<engine::Sprite> hutingModeSprite, jumpModeSprite, megaRampModeSprite;
     engine::Ref<engine::Animator> enteringModeAnim;
+    // Cancelled challenge.
+    engine::Ref<engine::Image> imageCancle;
+    engine::Ref<engine::Text> textCancle;
     // Jump challenge.
     engine::Ref<engine::Text> textPass;
     engine::Ref<engine::Animator> textPassAnim;
@@ -63,6 +67,9 @@ public:
     engine::Ref<engine::Animator> pinatasShakeAnim, startingHuntingModeAnim, flasEffect, pinkFlash;
     // Tutorial and climb.
     engine::Ref<engine::Text> textMoneyTutorial;
+    // The tutorial's money pickups collected, of its total.
+    int currentMoneyTutorial = 0;
+    int maxMoneyTutorial = 0;
     engine::Ref<engine::Image> fillClimbMode;
     // Distance unlock.
     engine::Ref<engine::Image> vehicleIconUnlockImage;
@@ -114,6 +121,15 @@ public:
     void ShowTwoText(bool show);
     void ShowOneText(bool show);
     void ShowSkipButton(bool show);
+    // The notice of a cancelled challenge, with the text and icon of the last accepted invitation.
+    void ShowCancleMission(bool show);
+
+    // IFreeRoamHud, beyond the displays above.
+    void ShowGamePopup(const std::string& popupName, bool show) override { Popup(show, popupName); }
+    void CloseGamePopupIgnoreTimeScale(const std::string& popupName) override;
+    engine::RoutineHandle RunInviteChallengeCountDown(float time) override;
+    int currentMoneyTutorialCount() const override { return currentMoneyTutorial; }
+    int maxMoneyTutorialCount() const override { return maxMoneyTutorial; }
 
     // ICanvasGame
     engine::vehicle::UIPedal* gasPedal() const override;
