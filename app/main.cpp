@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/car_watcher.h"
+#include "app/pickup_watcher.h"
 #include "app/command_line.h"
 #include "app/content_folder.h"
 #include "app/host.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
                                   ", content from " + content_dir->string());
             app::InstallSessionUi();
             app::CarWatcher::Create();
+            app::PickupWatcher::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);

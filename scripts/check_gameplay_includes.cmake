@@ -7,8 +7,8 @@ set(levels
     "links"                   # interfaces the later folders and layers implement
     "camera;damage;effects"   # car camera settings, damaged-mesh files, effects
     "spawn"                   # object pools
-    "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
-    "level"                   # challenge zones, climb checkpoints, pickups
+    "flow"                    # the flow singleton, the scene controllers it finds, the car spawner, the
+                              # challenge zones, climb checkpoints and pickups
     "vehicle")                # the player car's components
 
 set(rank 0)

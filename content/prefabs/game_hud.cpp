@@ -47,34 +47,32 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     return pedal;
 }
 
-// The flow's commands behind the HUD's buttons; those whose flow command is still to come are null.
+// The flow's commands behind the HUD's buttons.
 void Commands(Q::ButtonManager& manager) {
+    using Flow = Q::GameManager;
+    auto flow = [](void (Flow::*command)()) { return [command] { (Flow::Instance()->*command)(); }; };
     AddCommands(manager, Q::FROM::Game, {
-        {Q::ButtonName::Nitro,
-         [] {
-             if (auto* car = dynamic_cast<Q::VehicleStuntDetect*>(Q::GameManager::Instance()->vehicleStuntDetect.get()))
-                 car->Nitro();
-         }},
-        {Q::ButtonName::ToHome, [] { Q::GameManager::Instance()->ReturnToHome(); }},
-        {Q::ButtonName::RepostionVehicle,
-         [] {
-             if (Q::GameSceneData* scene = Q::GameManager::Instance()->gameSceneData.get())
-                 scene->RePostionVehicleToRandomSpawnPos(nullptr, false);
-         }},
-        {Q::ButtonName::Restart, nullptr},
-        {Q::ButtonName::RestuckVehicle, nullptr},
-        {Q::ButtonName::EnterInviteChallenge, nullptr},
-        {Q::ButtonName::CloseInviteChallenge, nullptr},
-        {Q::ButtonName::RepairVehicleAdsFix, nullptr},
-        {Q::ButtonName::RepairMoney, nullptr},
-        {Q::ButtonName::CloseVehicleFix, nullptr},
-        {Q::ButtonName::RestartGameModeFinish, nullptr},
-        {Q::ButtonName::QuitToFreeFroam, nullptr},
-        {Q::ButtonName::RestartGameModeMain, nullptr},
-        {Q::ButtonName::BackToFreeRoam, nullptr},
-        {Q::ButtonName::ToGarageVehicleUnlock, nullptr},
-        {Q::ButtonName::Tutorial, nullptr},
-        {Q::ButtonName::ClaimTutorial, nullptr},
+        {Q::ButtonName::Nitro, flow(&Flow::NitroBoost)},
+        {Q::ButtonName::ToHome, flow(&Flow::ToHome)},
+        {Q::ButtonName::RepostionVehicle, flow(&Flow::RepostionVehicle)},
+        {Q::ButtonName::Restart, [] { Flow::Instance()->RestartGameMode(false); }},
+        {Q::ButtonName::RestuckVehicle, flow(&Flow::RestuckVehicle)},
+        {Q::ButtonName::EnterChalenge, flow(&Flow::EnterChalenge)},
+        {Q::ButtonName::CloseChalenge, flow(&Flow::CloseChalenge)},
+        {Q::ButtonName::EnterInviteChallenge, flow(&Flow::EnterInviteChallenge)},
+        {Q::ButtonName::CloseInviteChallenge, flow(&Flow::CloseInviteChallenge)},
+        {Q::ButtonName::RepairVehicleAdsFix, flow(&Flow::RepairCurrentVehicleAdsFix)},
+        {Q::ButtonName::RepairMoney, flow(&Flow::RepairCurrentVehicleAdsFixMoney)},
+        {Q::ButtonName::CloseVehicleFix, flow(&Flow::CloseVehicleFix)},
+        {Q::ButtonName::RestartGameModeFinish, [] { Flow::Instance()->RestartGameMode(true); }},
+        {Q::ButtonName::QuitToFreeFroam, flow(&Flow::QuitToFreeRoam)},
+        {Q::ButtonName::RestartGameModeMain, [] { Flow::Instance()->RestartGameMode(true); }},
+        {Q::ButtonName::BackToFreeRoam, flow(&Flow::BackToFreeRoam)},
+        {Q::ButtonName::ToGarageVehicleUnlock, flow(&Flow::ToGarageVehicleUnlock)},
+        {Q::ButtonName::RestartCheckPoint, flow(&Flow::RestartAtCheckPont)},
+        {Q::ButtonName::CloseRestartCheckPoint, flow(&Flow::CloseRestartAtCheckPoint)},
+        {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
+        {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
         {Q::ButtonName::SkipIntroClimb, nullptr},
     });
 }
@@ -133,6 +131,7 @@ void BuildGameHud(GameObject& canvas) {
     CommandButton("Restart", Q::ButtonName::Restart, commands, kTopRight, {-260, -100});
     CommandButton("Reposition", Q::ButtonName::RepostionVehicle, commands, kTopRight, {-420, -100});
     CommandButton("Restuck", Q::ButtonName::RestuckVehicle, commands, kTopRight, {-580, -100});
+    CommandButton("BackToFreeRoam", Q::ButtonName::BackToFreeRoam, commands, kTopRight, {-900, -100});
     buttons.SetActive(false);
 
     // Free roam and climb: the distance driven.
@@ -213,7 +212,7 @@ void BuildGameHud(GameObject& canvas) {
     finish.SetActive(false);
     GameObject& failed = Stretched("FailedButton", root);
     CommandButton("RestartFailed", Q::ButtonName::RestartGameModeMain, failed.transform(), kCentre, {-100, -300});
-    CommandButton("BackToFreeRoam", Q::ButtonName::BackToFreeRoam, failed.transform(), kCentre, {100, -300});
+    CommandButton("QuitFailed", Q::ButtonName::QuitToFreeFroam, failed.transform(), kCentre, {100, -300});
     failed.SetActive(false);
 
     // The unlock-by-distance notice.

@@ -7,7 +7,7 @@
 #include "content/scenes/scenes.h"
 #include "foundation/core/enum_names.h"
 #include "gameplay/flow/game_scene_data.h"
-#include "gameplay/level/level_trigger.h"
+#include "gameplay/flow/level_trigger.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/particle_system.h"

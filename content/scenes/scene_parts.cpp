@@ -3,7 +3,7 @@
 #include "content/content.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "gameplay/level/money.h"
+#include "gameplay/flow/money.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"

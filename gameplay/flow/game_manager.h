@@ -14,6 +14,7 @@
 #include "foundation/vehicles/level_require.h"
 #include "gameplay/types/game_enums.h"
 #include "gameplay/types/stunt_string.h"
+#include "gameplay/links/free_roam_link.h"
 #include "gameplay/links/home_scene_link.h"
 #include "gameplay/links/link_ref.h"
 #include "gameplay/links/vehicle_stunt_detect_link.h"
@@ -149,10 +150,41 @@ public:
     // After a failed load: closes the loading background and returns the player to "Home".
     void ReturnToHome();
 
-    // Transitions and flow commands.
+    // Mode switching and the challenge flow. Every transition puts the time scale back to 1.
     void SwitchGameMode(GAMEMODE mode);
+    // Starts the challenge of the stored mode: its level record, the pass entry, its scene (or, for a
+    // hunt, its set-up in free roam). A mode without level records returns the player to free roam.
+    void ChoseGameMode();
+    // The tutorial entry: the Tutorial mode and the tutorial's level scene.
+    void ToGameMode(const std::string& sceneName);
     void ToGame(bool fromHome);
+    void ToHome();
+    void ToHomeInitCustomize();
+    void ToGarageVehicleUnlock();
+    // Out of a finished or failed challenge (fromFinish) or a running one (the pause menu).
+    void RestartGameMode(bool fromFinish);
+    void QuitToFreeRoam();
+    void BackToFreeRoam();
     void ResetGameModeData();
+    // The free-roam controller's challenge side, or null (no free roam, or a controller without one).
+    IFreeRoamChallenges* freeRoamChallenges() const;
+
+    // The commands of the game HUD's buttons.
+    void EnterChalenge();
+    void CloseChalenge();
+    void EnterInviteChallenge();
+    void CloseInviteChallenge();
+    void RepostionVehicle();
+    void RestartAtCheckPont();
+    void CloseRestartAtCheckPoint();
+    void NitroBoost();
+    void RestuckVehicle();
+    void RepairCurrentVehicleAds();
+    void RepairCurrentVehicleAdsFix();
+    void RepairCurrentVehicleAdsFixMoney();
+    void CloseVehicleFix();
+    void Tutorial();
+    void ClaimTutorial();
 
     bool IsInDock() const;
     bool IsInHomeScene() const;
@@ -181,6 +213,22 @@ private:
                             std::function<void()> onWaitDone2, bool ignoreTimeScale);
     engine::Routine IWait();
     engine::Routine LoadingToGame();
+    engine::Routine IChoseGameMode();
+    engine::Routine IStartTutorialHuntingMode();
+    engine::Routine LoadingToGameMode(std::string sceneName);
+    engine::Routine LoadingToHome(bool init, bool initToCustomize);
+    engine::Routine IDelayLoad(bool fromFinish);
+    engine::Routine IWaitDDD();
+    engine::Routine IWait2();
+    // The level record starts: the pass entry queued with its prize.
+    void QueuePassEntry();
+    void SaveMeshDamage();
+    void RepairCurrentVehicle();
+    // Back in free roam with the challenge refused (no level records for its mode).
+    void RefuseChallenge();
+
+    // Restores normal time before a transition.
+    static void ResetTimeScale();
     void StackCameras();
     engine::CameraNoise* RigNoise(int rig) const;
 

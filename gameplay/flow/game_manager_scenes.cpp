@@ -242,7 +242,7 @@ void GameManager::CmdArgs(const std::vector<std::string>& args) {
 
 void GameManager::RestartScene() {
     LoadScene(
-        *this, "Game",
+        *this, GAMESCENENAME,
         [this] {
             engine::Transform* parent =
                 gameSceneData && gameSceneData->spawnPoint ? &gameSceneData->spawnPoint->transform() : nullptr;

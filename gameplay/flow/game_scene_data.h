@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "gameplay/links/free_roam_link.h"
 #include "gameplay/links/link_ref.h"
 #include "gameplay/links/time_line_climb_link.h"
 #include "gameplay/types/game_enums.h"
@@ -30,7 +31,7 @@ namespace QuavGame::Ultilities {
 
 class LevelTrigger;
 
-class GameSceneData : public engine::Behaviour {
+class GameSceneData : public engine::Behaviour, public IFreeRoamChallenges {
 public:
     // Least time between two invitations: a stored time of 0, below 0 or not finite is replaced by it.
     static constexpr float kDefaultTimeShowPopUp = 60;
@@ -96,19 +97,27 @@ public:
     // (Re)starts the invitation cycle.
     void InviteChallengeCheck();
     // While the invitation is shown: closes it and starts the cycle again.
-    void StopInviteChallenge();
-    void EnterInviteChallenge();
-    void CloseInviteChallenge();
+    void StopInviteChallenge() override;
+    void EnterInviteChallenge() override;
+    void CloseInviteChallenge() override;
     // Places the four zones on four different random points.
-    void SetRandomGameModePos();
+    void SetRandomGameModePos() override;
+    void EnterCurrentChallenge() override;
+    void CloseCurrentChallenge() override;
+    void ClearCurrentLevelTrigger() override { currentLevelTrigger.reset(); }
+    // No auto-exit is ever started, so there is none to stop.
+    void StopExist() override {}
     engine::Vector3 JumpPos() const;
     engine::Vector3 MegaPos() const;
     engine::Vector3 HuntingPos() const;
 
+    void SetHuntingTime(float seconds) override { timeHuntingMode = seconds; }
     // Ends the hunting challenge: targets gone, back to free roam, the finish or the failed panel.
-    void EndHuntingMode(bool win);
-    void RemovePinatas(const engine::GameObject& target);
-    void RemoveCactus(const engine::GameObject& target);
+    void EndHuntingMode(bool win) override;
+    bool HuntingModeEnded() const override { return isWinHuntingMode || isLoseHutingMode; }
+    void ClearHuntingModeEnd() override { isWinHuntingMode = isLoseHutingMode = false; }
+    void RemovePinatas(engine::GameObject& target) override;
+    void RemoveCactus(engine::GameObject& target) override;
 
     // The free-look rig follows and looks at the player's car and becomes its camera settings' rig.
     void SetVehicleCamera();
@@ -128,11 +137,11 @@ public:
     // Puts the car back on the spawn point behind the loading background; ignored while one runs.
     void RePostionVehicleToRandomSpawnPos(std::function<void()> onDone, bool dontWait);
     // Puts the car back on the last climb checkpoint reached; ignored while a respawn runs.
-    void RePostionVehicleToCheckPoint();
+    void RePostionVehicleToCheckPoint() override;
 
     // Announces the next car unlocked by distance and advances the stored unlock index.
     void ShowVehicleUnlockPopup();
-    void CloseVehicleUnlockPopup();
+    void CloseVehicleUnlockPopup() override;
 
     void Start() override;
     void Update() override;

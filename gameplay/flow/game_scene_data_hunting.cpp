@@ -43,14 +43,14 @@ void GameSceneData::SpawnTarget(std::vector<engine::Ref<engine::GameObject>>& li
     live.emplace_back(target);
 }
 
-void GameSceneData::RemovePinatas(const engine::GameObject& target) { Remove(pintasGO, target); }
-void GameSceneData::RemoveCactus(const engine::GameObject& target) { Remove(catusGO, target); }
+void GameSceneData::RemovePinatas(engine::GameObject& target) { Remove(pintasGO, target); }
+void GameSceneData::RemoveCactus(engine::GameObject& target) { Remove(catusGO, target); }
 
 void GameSceneData::EndHuntingMode(bool win) {
     GameManager* flow = GameManager::Instance();
     flow->onDestroyHutingObject();
     flow->SwitchGameMode(GAMEMODE::FreeRoam);
-    IFreeRoamHud* hud = FreeRoamHud();
+    ICanvasGame* hud = GameHud();
     if (hud) hud->ShowHuntingModeUI(false);
     // The HUD's hunting UI lets the timer run; without a HUD nothing else stops it.
     allowCountDownHuntingMode = false;
@@ -62,11 +62,11 @@ void GameSceneData::EndHuntingMode(bool win) {
     if (IVehicleStuntDetect* car = flow->vehicleStuntDetect.get()) car->SetIsShowingFinish(win);
     isWinHuntingMode = win;
     isLoseHutingMode = !win;
-    if (ICanvasGame* game = GameHud()) {
+    if (hud) {
         if (win) {
-            game->ShowFinish();
+            hud->ShowFinish();
         } else {
-            game->ShowFailed();
+            hud->ShowFailed();
         }
     }
 }

@@ -4,10 +4,10 @@
 #include "foundation/core/enum_names.h"
 #include "foundation/core/quav_helper.h"
 #include "foundation/settings/game_datas.h"
-#include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
-#include "gameplay/level/level_trigger.h"
+#include "gameplay/flow/level_records.h"
+#include "gameplay/flow/level_trigger.h"
 #include "gameplay/links/free_roam_hud_link.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -19,29 +19,14 @@ namespace {
 constexpr const char* kInvitePopup = "ChallengeInvite";
 constexpr float kInviteStepWait = 0.5f;
 
-struct InviteText {
-    const char* title;
-    int level;
-    size_t records;
-};
-
-// The invitation's title and level counter for a zone's mode; false for a mode without a text.
-bool InviteTextOf(GAMEMODE mode, InviteText& text) {
-    const DataManager* catalogue = DataManager::Instance();
+// The invitation's title for a zone's mode; null for a mode without one.
+const char* InviteTitle(GAMEMODE mode) {
     switch (mode) {
-        case GAMEMODE::JumpChalenge:
-            text = {"JUMP CHALLENEGE", GameDatas::CurrentLevelJump(), catalogue->jumpChallengeDatas.size()};
-            return true;
-        case GAMEMODE::MegaStunt:
-            text = {"MEGARAMP CHALLENEGE", GameDatas::CurrentLevelMegaRamp(), catalogue->megaRampChallengeDatas.size()};
-            return true;
-        case GAMEMODE::Hunting:
-            text = {"HUNTING CHALLENEGE", GameDatas::CurrentLevelHunting(), catalogue->huntingModeChallengeDatas.size()};
-            return true;
-        case GAMEMODE::Highway:
-            text = {"HIGHWAY CHALLENEGE", GameDatas::CurrentLevelMountian(), catalogue->highwayModeChallengeDatas.size()};
-            return true;
-        default: return false;
+        case GAMEMODE::JumpChalenge: return "JUMP CHALLENEGE";
+        case GAMEMODE::MegaStunt: return "MEGARAMP CHALLENEGE";
+        case GAMEMODE::Hunting: return "HUNTING CHALLENEGE";
+        case GAMEMODE::Highway: return "HIGHWAY CHALLENEGE";
+        default: return nullptr;
     }
 }
 
@@ -124,12 +109,12 @@ engine::Routine GameSceneData::IPopupInviteShow() {
     IFreeRoamHud* hud = FreeRoamHud();
     if (hud) {
         hud->ChangeSpriteMode(mode);
-        if (InviteText text; InviteTextOf(mode, text))
-            hud->SetTextInviteChallenge(text.title, "Level " + std::to_string(text.level + 1) + "/" +
-                                                        std::to_string(text.records));
+        if (const char* title = InviteTitle(mode))
+            hud->SetTextInviteChallenge(title, "Level " + std::to_string(LevelRecords::CurrentIndex(mode) + 1) + "/" +
+                                                   std::to_string(LevelRecords::Of(mode)->size()));
     }
     QuavHelper::LogFB("Popup_challenge_show", "ChallengeName", modeName);
-    if (hud) hud->ShowGamePopup(kInvitePopup, true);
+    if (ICanvasGame* game = GameHud()) game->ShowGamePopup(kInvitePopup, true);
     isShowingInvite = true;
     co_await engine::Seconds(kInviteStepWait);
     if (IFreeRoamHud* live = FreeRoamHud()) co_await engine::Join{live->RunInviteChallengeCountDown(kInviteCountDown)};
@@ -151,6 +136,14 @@ void GameSceneData::EnterInviteChallenge() {
     if (IFreeRoamHud* hud = FreeRoamHud()) hud->CloseGamePopupIgnoreTimeScale(kInvitePopup);
     InviteChallengeCheck();
     zone->EnterChalenge(true);
+}
+
+void GameSceneData::EnterCurrentChallenge() {
+    if (LevelTrigger* zone = currentLevelTrigger.get()) zone->EnterChalenge(false);
+}
+
+void GameSceneData::CloseCurrentChallenge() {
+    if (LevelTrigger* zone = currentLevelTrigger.get()) zone->CloseChalenge();
 }
 
 void GameSceneData::CloseInviteChallenge() {

@@ -33,7 +33,7 @@ void GameSceneData::RePostionVehicleToRandomSpawnPos(std::function<void()> onDon
 }
 
 void GameSceneData::RePostionVehicleToCheckPoint() {
-    if (IFreeRoamHud* hud = FreeRoamHud()) {
+    if (ICanvasGame* hud = GameHud()) {
         hud->StopCourCheckPoint();
         hud->ShowGamePopup(kFailedClimbPopup, false);
     }
@@ -111,9 +111,9 @@ engine::Routine GameSceneData::IShowVehicleUnlock(int count) {
         hud->SetVehicleUnlockText(count);
     }
     co_await engine::Seconds(0.5f);
-    if (IFreeRoamHud* live = FreeRoamHud()) live->ShowGamePopup(kUnlockPopup, true);
+    if (ICanvasGame* live = GameHud()) live->ShowGamePopup(kUnlockPopup, true);
     co_await engine::Seconds(12.5f);
-    if (IFreeRoamHud* live = FreeRoamHud()) live->ShowGamePopup(kUnlockPopup, false);
+    if (ICanvasGame* live = GameHud()) live->ShowGamePopup(kUnlockPopup, false);
     co_await engine::Seconds(1.05f);
     if (IFreeRoamHud* live = FreeRoamHud()) live->ShowTopLeftGroup(true);
     isShowingUnlockPopup = false;
@@ -121,7 +121,7 @@ engine::Routine GameSceneData::IShowVehicleUnlock(int count) {
 
 void GameSceneData::CloseVehicleUnlockPopup() {
     StopCoroutine(unlockVehicleCour);
-    if (IFreeRoamHud* hud = FreeRoamHud()) hud->ShowGamePopup(kUnlockPopup, false);
+    if (ICanvasGame* hud = GameHud()) hud->ShowGamePopup(kUnlockPopup, false);
     isShowingUnlockPopup = false;
 }
 

@@ -4,6 +4,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/home_scene_link.h"
 #include "gameplay/flow/game_mode_base.h"
+#include "gameplay/flow/game_modes.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "platform/core/engine.h"
@@ -127,10 +128,18 @@ void LevelManager::Wire(GUITEMPLATE guiTemplate, engine::GameObject& car, float 
                 break;
             case GAMEMODE::JumpChalenge:
             case GAMEMODE::MegaStunt:
-            case GAMEMODE::Tutorial:
             case GAMEMODE::Highway:
                 flow->SetVehicleStuntDectectData(car);
                 if (GameModeBase* level = flow->gameModeBase.get()) level->Init();
+                break;
+            case GAMEMODE::Tutorial:
+                // The tutorial entry loads a scene by name: only a tutorial level takes the car.
+                flow->SetVehicleStuntDectectData(car);
+                if (auto* tutorial = dynamic_cast<TutorialGameMode*>(flow->gameModeBase.get())) {
+                    tutorial->Init();
+                } else {
+                    engine::Log::Error("LevelManager: the Tutorial mode needs a tutorial level controller");
+                }
                 break;
             case GAMEMODE::Climb:
             case GAMEMODE::Hunting: break;

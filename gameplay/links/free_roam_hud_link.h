@@ -1,8 +1,8 @@
 #pragma once
-// The game HUD's displays and popups that free roam drives: the challenge invitation and the zones'
-// entering texts, the hunting points and timer, the climb progress and clock, the checkpoint effects,
-// the minimap's neighbours in the top-left corner, the unlock-by-distance notice and the tutorial's
-// money count. The game canvas implements it beside ICanvasGame.
+// The game HUD's displays that free roam drives beyond ICanvasGame: the challenge invitation and the
+// zones' entering texts, the hunting timer, the climb progress, the checkpoint text, the minimap's
+// neighbours in the top-left corner, the unlock-by-distance notice and the tutorial's money count.
+// The game canvas implements it beside ICanvasGame.
 #include <string>
 
 #include "gameplay/links/gui_manager_link.h"
@@ -15,8 +15,7 @@ class IFreeRoamHud {
 public:
     virtual ~IFreeRoamHud() = default;
 
-    // Popups of the game canvas by name, in game time; the close on real time for slowed time.
-    virtual void ShowGamePopup(const std::string& popupName, bool show) = 0;
+    // A popup of the game canvas closed on real time (time may be slowed).
     virtual void CloseGamePopupIgnoreTimeScale(const std::string& popupName) = 0;
 
     virtual void ChangeSpriteMode(GAMEMODE gamemode) = 0;
@@ -28,15 +27,10 @@ public:
     // seconds, or with the HUD) and hands back its run to wait for.
     virtual engine::RoutineHandle RunInviteChallengeCountDown(float time) = 0;
 
-    virtual void ShowHuntingModeUI(bool show) = 0;
     virtual void UpdateTimeHuntingMode(float time) = 0;
-    virtual void ResetFillImageHuntingModePoint(int point) = 0;
 
     virtual void UpdateFillClimb(float percent) = 0;
-    virtual void StartTimeClimb() = 0;
-    virtual void StopCourCheckPoint() = 0;
     virtual void ShowSkipButton(bool show) = 0;
-    virtual void PlayFlashEffect() = 0;
     virtual void PlayCheckPointTextEffect() = 0;
 
     virtual void ShowTopLeftGroup(bool show) = 0;

@@ -16,6 +16,12 @@ public:
     virtual void ResetOdometer() = 0;
     // Where a level's camera rig is put when the car arrives, or null.
     virtual engine::Transform* forceCameraPosition() const = 0;
+    // Starts the nitro boost; refused while one runs or cools down, and without nitro left.
+    virtual void Nitro() = 0;
+    // The stuck recovery the player asks for: the car is set upright `seconds` from now.
+    virtual void RequestRecovery(float seconds) = 0;
+    // The car has reached the level's finish (its end screen is the reward panel).
+    virtual bool finishShown() const = 0;
     // A challenge decided outside the car (the hunt's end) marks it finished or not.
     virtual void SetIsShowingFinish(bool finished) = 0;
 };

@@ -99,7 +99,9 @@ public:
 
     void ResetStunts() override;
     // Starts the boost; refused while one runs or cools down, and without nitro left.
-    void Nitro();
+    void Nitro() override;
+    void RequestRecovery(float seconds) override;
+    bool finishShown() const override { return isShowingFinish; }
     void ShowFireDamage(bool show);
     void ResetOdometer() override;
     engine::Transform* forceCameraPosition() const override;

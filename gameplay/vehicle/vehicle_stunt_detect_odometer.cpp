@@ -50,6 +50,11 @@ void VehicleStuntDetect::DistanceMilestones(ICanvasGame& hud) {
     engine::Prefs::SetString(band->key, "true");
 }
 
+void VehicleStuntDetect::RequestRecovery(float seconds) {
+    restuckTime = seconds;
+    restuckInstance = true;
+}
+
 void VehicleStuntDetect::StuckRecovery() {
     if (restuckInstance) {
         RecoveryCountdown();

@@ -146,18 +146,38 @@ TEST_F(CanvasGameTest, TheNitroLabelsFollowTheCountOnEnableAndAtEveryChange) {
     EXPECT_EQ(TextOf(game->nitroTexts[0]), "x2") << "refreshed when enabled again";
 }
 
-TEST_F(CanvasGameTest, TheMoneyLabelFollowsTheFlowAndAStuntIsShownAndPaid) {
+TEST_F(CanvasGameTest, QueuedStuntsShowEveryThreePointThreeSecondsAndEachPaysTwoSecondsAfterItShows) {
     Q::GameDatas::SetMoney(40);
     Q::CanvasGame* game = MakeHud();
     EXPECT_EQ(TextOf(game->totalMoneyText), "40");
-    std::vector<std::string> seen;
-    game->onStuntShown.Subscribe([&seen](const Q::StuntString& stunt) { seen.push_back(stunt.stuntName); });
+    const float start = engine::Time::time();
+    std::vector<std::pair<std::string, float>> shown, paid;
+    game->onStuntShown.Subscribe([&paid, start](const Q::StuntString& stunt) {
+        paid.emplace_back(stunt.stuntName, engine::Time::time() - start);
+    });
     game->ShowStunt({"JUMP", "38m", 76});
     game->ShowStunt({"BARREL ROLL", "x2", 100});
-    EXPECT_EQ(Q::GameDatas::Money(), 216);
-    EXPECT_EQ(TextOf(game->totalMoneyText), "216");
-    EXPECT_EQ(TextOf(game->stuntText), "BARREL ROLL");
-    EXPECT_EQ(seen, (std::vector<std::string>{"JUMP", "BARREL ROLL"})) << "both stunts of one frame are seen";
+    game->ShowStunt({"FRONT FLIP", "x1", 50});
+    shown.emplace_back(TextOf(game->stuntText), 0.0f);
+    for (float t = 0; t < 10.5f; t += 0.05f) {
+        Frames(1, 0.05f);
+        if (TextOf(game->stuntText) != shown.back().first)
+            shown.emplace_back(TextOf(game->stuntText), engine::Time::time() - start);
+        if (engine::Time::time() - start < 1.9f) EXPECT_EQ(Q::GameDatas::Money(), 40) << "nothing paid before 2 s";
+    }
+    // Each wait ends on the first frame past it, so a later stunt may come a frame or two late.
+    const std::vector<std::string> names{"JUMP", "BARREL ROLL", "FRONT FLIP"};
+    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(paid.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(shown[i].first, names[i]);
+        EXPECT_EQ(paid[i].first, names[i]);
+        EXPECT_NEAR(shown[i].second, 3.3f * static_cast<float>(i), 0.16f) << names[i];
+        EXPECT_NEAR(paid[i].second, 3.3f * static_cast<float>(i) + 2, 0.16f) << names[i];
+    }
+    EXPECT_EQ(Q::GameDatas::Money(), 266);
+    EXPECT_EQ(TextOf(game->totalMoneyText), "266");
+    EXPECT_FALSE(game->isShowingStuntUI());
 }
 
 TEST_F(CanvasGameTest, TheCheckpointTextHidesOneAndAHalfSecondsAfterTheLatestShow) {

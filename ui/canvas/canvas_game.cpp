@@ -279,11 +279,13 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
         if (init) GUIManager::Instance()->SwitchPanel(PANEL::Level);
         if (level) {
             Popup(true, mode == GAMEMODE::Highway ? PopupGame::HighwayMode : PopupGame::OnlyInGameMode);
+            if (mode == GAMEMODE::Highway) StartCountTimeHighway();
             Popup(true, PopupGame::GameButtons);
         } else {
             Popup(true, PopupGame::GameButtons);
             if (mode == GAMEMODE::Tutorial) {
                 Popup(true, PopupGame::TimeTutorial);
+                StartTimeTutorial();
             } else {
                 Popup(true, PopupGame::OnlyInFreeroam);
                 if (freeRoam) freeRoam->ShowMiniMap(true);
@@ -303,16 +305,11 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
     }
 }
 
-void CanvasGame::ShowStunt(const StuntString& stunt) {
-    // Shown at once and paid; the timed stunt queue builds on these labels.
-    SetText(stuntText, stunt.stuntName);
-    SetText(distanceText, stunt.distance);
-    SetText(moneyStuntText, std::string("+").append(engine::text::Int(stunt.money)));
-    MoneyAdd(stunt.money);
-    onStuntShown(stunt);
-}
+void CanvasGame::ShowGamePopup(const std::string& popupName, bool show) { Popup(show, popupName); }
 
-void CanvasGame::ShowFinish() { Popup(true, PopupGame::FinishLevel); }
-void CanvasGame::ShowFailed() { Popup(true, PopupGame::FailedLevel); }
+bool CanvasGame::isPressingGasButton() const {
+    const engine::vehicle::UIPedal* gas = gasPedal();
+    return gas && gas->pressing;
+}
 
 }  // namespace QuavGame::Ultilities

@@ -2,11 +2,14 @@
 // The HUD of the game scenes: money, nitro, distance, damage, challenge invitations, hunting points,
 // tutorial captions and the per-mode layout of its popup groups. The driving controls and the
 // command buttons sit in its "GameButtons" group.
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/free_roam_hud_link.h"
+#include "gameplay/links/level_reward_link.h"
+#include "gameplay/links/link_ref.h"
 #include "gameplay/types/game_enums.h"
 #include "platform/anim/animator.h"
 #include "platform/core/event.h"
@@ -43,15 +46,23 @@ public:
     std::vector<engine::Ref<engine::GameObject>> adsNitroIcon;
     std::vector<engine::Ref<engine::Image>> fillNitroImage;
     engine::Ref<engine::Image> nitroImage;
-    // Stunts.
+    // Stunts: one shown at a time, the others wait in the queue; each pays while it is shown.
     engine::Ref<engine::Text> stuntText, distanceText, moneyStuntText;
     engine::Ref<engine::CanvasGroup> stuntHolderCanvasGroup;
+    engine::Ref<engine::Animator> stuntNameAnim, moneyAnim;
+    engine::Ref<engine::Transform> moneyStuntIcon, totalMoneyIcon;
+    std::deque<StuntString> stuntQueue;
+    bool isShowingStuntUIValue = false;
+    bool isSHowingDriftStuntUIValue = false;
     // Distance and highway.
     engine::Ref<engine::Text> textTotalDistance;
+    engine::Ref<engine::Text> textTimeHighway;
     engine::Ref<engine::Text> textDamage;
     engine::Ref<engine::Image> imageDamageHighway;
     // Challenge invitation.
     engine::Ref<engine::Text> inviteChallengeText, totalLevelInviteChallengeText, enteringText;
+    engine::Ref<engine::Text> inviteChallengeTextCountdown;
+    engine::Ref<engine::Image> inviteLoadImage;
     engine::Ref<engine::Image> inviteImage;
     std::shared_ptr<engine::Sprite> hutingModeSprite, jumpModeSprite, megaRampModeSprite;
     engine::Ref<engine::Animator> enteringModeAnim;
@@ -66,16 +77,20 @@ public:
     engine::Ref<engine::Image> fillImageHuntingMode;
     engine::Ref<engine::Animator> pinatasShakeAnim, startingHuntingModeAnim, flasEffect, pinkFlash;
     // Tutorial and climb.
-    engine::Ref<engine::Text> textMoneyTutorial;
+    engine::Ref<engine::Text> textMoneyTutorial, textTimeTutorial, textTimeClimb;
     // The tutorial's money pickups collected, of its total.
     int currentMoneyTutorial = 0;
     int maxMoneyTutorial = 0;
+    bool isFinishTutorial = false;
     engine::Ref<engine::Image> fillClimbMode;
     // Distance unlock.
     engine::Ref<engine::Image> vehicleIconUnlockImage;
     engine::Ref<engine::Text> textKmDistanceUnlock;
     // Checkpoint.
     engine::Ref<engine::Animator> checkPointTextEffect;
+    engine::Ref<engine::Image> restartCheckPointImage;
+    // The finish screen's reward panel.
+    LinkRef<ILevelReward> levelRewardPanel;
     // Repair and tutorial reward.
     engine::Ref<engine::Animator> zoomFixButton;
     engine::Ref<engine::GameObject> iconRewardMoney, iconRewardVehicle;
@@ -99,13 +114,9 @@ public:
     void UpdateTextMoneyTutorial(int money, int max);
     void UpdateFillClimb(float percent);
     void UpdateTimeHuntingMode(float time);
-    void ResetFillImageHuntingModePoint(int point);
     // Nothing for an index outside the distance-unlock list.
     void SetVehicleUnlockText(int count);
     void ShakePinatasEffect();
-    void PlayFlashEffect();
-    void PlayPinkFlashEffect();
-    void PlayStartHuntingModeAnim();
     // Shows the checkpoint text again; it hides 1.5 s of game time after the latest call.
     void PlayCheckPointTextEffect();
     // The top-left widgets fade in or out over 0.5 s.
@@ -113,7 +124,6 @@ public:
     bool IsCanvas() const;
     void ShowCanvasGame(bool show);
     void ShowWarnineOneTire(bool show);
-    void ShowHuntingModeUI(bool show);
     void ShowClaimReward(bool show);
     void ShowTextTutorial(bool show);
     void ShowTextCollectMoneyTutorial(bool show);
@@ -125,7 +135,6 @@ public:
     void ShowCancleMission(bool show);
 
     // IFreeRoamHud, beyond the displays above.
-    void ShowGamePopup(const std::string& popupName, bool show) override { Popup(show, popupName); }
     void CloseGamePopupIgnoreTimeScale(const std::string& popupName) override;
     engine::RoutineHandle RunInviteChallengeCountDown(float time) override;
     int currentMoneyTutorialCount() const override { return currentMoneyTutorial; }
@@ -133,24 +142,39 @@ public:
 
     // ICanvasGame
     engine::vehicle::UIPedal* gasPedal() const override;
-    bool isPressingGasButton() const override { return false; }
+    bool isPressingGasButton() const override;
     bool isShowingWarningTire() const override { return isShowingWarningTireValue; }
-    bool isShowingStuntUI() const override { return false; }
-    bool isSHowingDriftStuntUI() const override { return false; }
+    bool isShowingStuntUI() const override { return isShowingStuntUIValue; }
+    bool isSHowingDriftStuntUI() const override { return isSHowingDriftStuntUIValue; }
     void ShowInitGameGUI(bool show, bool init) override;
     void BlockCanvas(bool block) override;
     void ShowStunt(const StuntString& stunt) override;
-    void ShowDriftStunt(const StuntString&) override {}
+    void ShowDriftStunt(const StuntString& stunt) override;
     void ShowTextAnim(int count) override;
     void ShowFinish() override;
     void ShowFailed() override;
     void UpdateTextTotalDistance(float distance) override;
-    void FinishTutorial() override {}
+    void FinishTutorial() override;
     void ShowProgessClimb(bool show) override;
-    void RestartCheckPointCountDown() override {}
+    void RestartCheckPointCountDown() override;
     void FadeNitro(bool fade) override;
     void CircleNitro(float from, float to, float time) override;
     void ShowVehicleCrashFis(bool show) override;
+    void ShowGamePopup(const std::string& popupName, bool show) override;
+    void ResetFillImageHuntingModePoint(int point) override;
+    void PlayStartHuntingModeAnim() override;
+    void ShowHuntingModeUI(bool show) override;
+    void UpdateTextPointHuntingMode(int point) override;
+    void PlayFlashEffect() override;
+    void PlayPinkFlashEffect() override;
+    engine::Routine ICloseFailed() override;
+    ILevelReward* levelReward() const override { return levelRewardPanel.get(); }
+    void StartTimeTutorial() override;
+    void StartTimeClimb() override;
+    void StartCountTimeHighway() override;
+    engine::Routine IInviteChallengeCountDown(float time) override;
+    void StopCourCheckPoint() override;
+    void CloseRestartCheckPoint() override;
 
 protected:
     void Awake() override;
@@ -161,11 +185,30 @@ protected:
 private:
     static void Popup(bool show, const std::string& name);
     engine::Routine IHideCheckPointText();
+    void ShowSuntUI();
+    // The money icon's pulse and a burst flying to the total.
+    void FlyMoney();
+    void ShowDriftSuntUI();
+    engine::Routine CheckQueue(StuntString stunt);
+    engine::Routine CheckQueueDrift();
+    engine::Routine IShowFinish();
+    engine::Routine IShowFailed();
+    // Requests the level-end interstitial when the stored switch allows it (never in the test build).
+    static void LevelEndInterstitial(const std::string& placement);
+    // Counts `start` seconds down on the label each frame, then runs onEnd.
+    engine::Routine ICountDown(float start, engine::Ref<engine::Text> label, std::function<void()> onEnd);
+    engine::Routine IRestartCheckPoint();
+    static void EndClimbOffer();
 
     engine::Ref<GameManager> flow_;  // whose money and nitro events the HUD follows
     engine::EventHandle moneyChanged_ = 0;
     engine::EventHandle nitroChanged_ = 0;
     engine::RoutineHandle iDDD;  // the checkpoint text's hide timer
+    engine::RoutineHandle timeCour;     // the climb countdown
+    engine::RoutineHandle restartCour;  // the restart-at-checkpoint offer
+    // One tutorial and one highway countdown at a time: showing the layout again keeps the running one.
+    engine::RoutineHandle tutorialCour_;
+    engine::RoutineHandle highwayCour_;
 };
 
 }  // namespace QuavGame::Ultilities

@@ -29,6 +29,7 @@ public:
     bool warningTire = false;
     std::vector<std::string> calls;
     std::vector<Q::StuntString> shown;
+    Q::ILevelReward* reward = nullptr;
 
     int Count(const std::string& call) const {
         int n = 0;
@@ -55,6 +56,24 @@ public:
     void FadeNitro(bool show) override { calls.push_back(show ? "FadeNitro true" : "FadeNitro false"); }
     void CircleNitro(float, float, float) override {}
     void ShowVehicleCrashFis(bool) override { calls.push_back("ShowVehicleCrashFis"); }
+    void ShowGamePopup(const std::string& name, bool show) override { calls.push_back((show ? "Show " : "Close ") + name); }
+    void ResetFillImageHuntingModePoint(int point) override { calls.push_back("ResetHuntingPoints " + std::to_string(point)); }
+    void PlayStartHuntingModeAnim() override { calls.push_back("PlayStartHuntingModeAnim"); }
+    void ShowHuntingModeUI(bool show) override { calls.push_back(show ? "ShowHuntingModeUI true" : "ShowHuntingModeUI false"); }
+    void UpdateTextPointHuntingMode(int point) override { calls.push_back("HuntingPoints " + std::to_string(point)); }
+    void PlayFlashEffect() override { calls.push_back("PlayFlashEffect"); }
+    void PlayPinkFlashEffect() override { calls.push_back("PlayPinkFlashEffect"); }
+    engine::Routine ICloseFailed() override {
+        calls.push_back("ICloseFailed");
+        co_return;
+    }
+    Q::ILevelReward* levelReward() const override { return reward; }
+    void StartTimeTutorial() override { calls.push_back("StartTimeTutorial"); }
+    void StartTimeClimb() override { calls.push_back("StartTimeClimb"); }
+    void StartCountTimeHighway() override { calls.push_back("StartCountTimeHighway"); }
+    engine::Routine IInviteChallengeCountDown(float) override { co_return; }
+    void StopCourCheckPoint() override { calls.push_back("StopCourCheckPoint"); }
+    void CloseRestartCheckPoint() override { calls.push_back("CloseRestartCheckPoint"); }
 
     void ShowInitHomeGUI(bool) override { calls.push_back("ShowInitHomeGUI"); }
     void ShowGarageHomeGUI(bool, bool) override { calls.push_back("ShowGarageHomeGUI"); }
@@ -63,7 +82,6 @@ public:
     void ShowDragPanel(bool) override {}
     void ShowStartGUI(bool) override {}
 
-    void ShowGamePopup(const std::string& name, bool show) override { calls.push_back((show ? "Show " : "Close ") + name); }
     void CloseGamePopupIgnoreTimeScale(const std::string& name) override { calls.push_back("Close " + name); }
     void ChangeSpriteMode(Q::GAMEMODE mode) override { calls.push_back("ChangeSpriteMode " + Base::EnumName(mode)); }
     void SetTextInviteChallenge(const std::string& title, const std::string& levels) override {
@@ -77,14 +95,9 @@ public:
         const float wait = inviteCountDown >= 0 ? inviteCountDown : time;
         return StartCoroutine([wait]() -> engine::Routine { co_await engine::Seconds(wait); });
     }
-    void ShowHuntingModeUI(bool show) override { calls.push_back(show ? "HuntingUI true" : "HuntingUI false"); }
     void UpdateTimeHuntingMode(float time) override { huntingTime = time; }
-    void ResetFillImageHuntingModePoint(int point) override { calls.push_back("ResetHuntingPoint " + std::to_string(point)); }
     void UpdateFillClimb(float percent) override { climbFill = percent; }
-    void StartTimeClimb() override { calls.push_back("StartTimeClimb"); }
-    void StopCourCheckPoint() override { calls.push_back("StopCourCheckPoint"); }
     void ShowSkipButton(bool show) override { calls.push_back(show ? "SkipButton true" : "SkipButton false"); }
-    void PlayFlashEffect() override { calls.push_back("Flash"); }
     void PlayCheckPointTextEffect() override { calls.push_back("CheckPointText"); }
     void ShowTopLeftGroup(bool show) override { calls.push_back(show ? "TopLeft true" : "TopLeft false"); }
     void SetVehicleUnlockText(int count) override { calls.push_back("UnlockText " + std::to_string(count)); }

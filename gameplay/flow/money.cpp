@@ -1,4 +1,4 @@
-#include "gameplay/level/money.h"
+#include "gameplay/flow/money.h"
 
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/game_manager.h"

@@ -1,8 +1,8 @@
-#include "gameplay/level/level_trigger.h"
+#include "gameplay/flow/level_trigger.h"
 
-#include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/level_records.h"
 #include "gameplay/links/free_roam_hud_link.h"
 #include "gameplay/types/physics_layer_names.h"
 #include "platform/core/game_object.h"
@@ -20,14 +20,15 @@ GameSceneData* FreeRoam() { return GameManager::Instance()->gameSceneData.get();
 
 // "JUMP CHALLENGE - LEVEL 3" and its kin; empty for a mode without a zone text.
 std::string EnteringText(GAMEMODE mode) {
-    auto line = [](const char* title, int index) { return std::string(title) + std::to_string(index + 1); };
+    const char* title = nullptr;
     switch (mode) {
-        case GAMEMODE::JumpChalenge: return line("JUMP CHALLENGE - LEVEL ", GameDatas::CurrentLevelJump());
-        case GAMEMODE::MegaStunt: return line("MEGARAMP CHALLENGE - LEVEL ", GameDatas::CurrentLevelMegaRamp());
-        case GAMEMODE::Hunting: return line("HUNTING CHALLENGE - LEVEL ", GameDatas::CurrentLevelHunting());
-        case GAMEMODE::Highway: return line("HIGHWAY CHALLENGE - LEVEL ", GameDatas::CurrentLevelMountian());
+        case GAMEMODE::JumpChalenge: title = "JUMP CHALLENGE - LEVEL "; break;
+        case GAMEMODE::MegaStunt: title = "MEGARAMP CHALLENGE - LEVEL "; break;
+        case GAMEMODE::Hunting: title = "HUNTING CHALLENGE - LEVEL "; break;
+        case GAMEMODE::Highway: title = "HIGHWAY CHALLENGE - LEVEL "; break;
         default: return {};
     }
+    return title + std::to_string(LevelRecords::CurrentIndex(mode) + 1);
 }
 
 }  // namespace

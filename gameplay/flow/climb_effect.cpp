@@ -1,4 +1,4 @@
-#include "gameplay/level/climb_effect.h"
+#include "gameplay/flow/climb_effect.h"
 
 #include "foundation/settings/game_datas.h"
 #include "foundation/sound/sound_manager.h"

@@ -1,4 +1,4 @@
-#include "gameplay/level/check_point.h"
+#include "gameplay/flow/check_point.h"
 
 #include <algorithm>
 
@@ -57,10 +57,8 @@ void CheckPoint::OnTriggerEnter(engine::Collider& other) {
         freeRoam->currentCheckPointIndex = index;
     }
     SoundManager::Instance()->PlaySound(SoundName::CheckPoint, AudioSetting::Default, 1);
-    if (IFreeRoamHud* hud = FreeRoamHud()) {
-        hud->PlayFlashEffect();
-        hud->PlayCheckPointTextEffect();
-    }
+    if (ICanvasGame* hud = GameHud()) hud->PlayFlashEffect();
+    if (IFreeRoamHud* hud = FreeRoamHud()) hud->PlayCheckPointTextEffect();
     gameObject().SetActive(false);
     if (engine::Transform* group = transform().parent(); group && index + 1 < group->childCount())
         group->GetChild(index + 1)->gameObject().SetActive(true);
@@ -71,8 +69,10 @@ void CheckPoint::StartClimb() {
     if (GameSceneData* freeRoam = flow->gameSceneData.get()) freeRoam->firstCheckPointPos = &gameObject();
     flow->currentTimeClimb = time;
     if (hasIntro) {
-        if (IFreeRoamHud* hud = FreeRoamHud()) hud->StartTimeClimb();
-        if (ICanvasGame* hud = GameHud()) hud->ShowProgessClimb(true);
+        if (ICanvasGame* hud = GameHud()) {
+            hud->StartTimeClimb();
+            hud->ShowProgessClimb(true);
+        }
     } else {
         flow->isClimb1 = isClimb1;
         QuavHelper::LogFB("Level_start_Climb", "Level", std::to_string(Level()));

@@ -5,11 +5,12 @@
 #include <functional>
 
 #include "foundation/settings/game_datas.h"
+#include "foundation/vehicles/vehicle_catalogue.h"
 #include "foundation/vehicles/vehicle_keys.h"
-#include "gameplay/level/check_point.h"
-#include "gameplay/level/climb_effect.h"
-#include "gameplay/level/level_trigger.h"
-#include "gameplay/level/money.h"
+#include "gameplay/flow/check_point.h"
+#include "gameplay/flow/climb_effect.h"
+#include "gameplay/flow/level_trigger.h"
+#include "gameplay/flow/money.h"
 #include "gameplay/types/physics_layer_names.h"
 #include "platform/core/prefs.h"
 #include "platform/core/time.h"
@@ -59,6 +60,7 @@ protected:
 };
 
 TEST_F(LevelObjectsTest, DrivingIntoAZoneSlowsTimeOffersTheChallengeAndDrivingOutReleasesIt) {
+    engine::GameObject::Create("VehicleData")->AddComponent<Q::DataManager>()->jumpChallengeDatas.resize(3);
     Q::GameDatas::SetCurrentLevelJump(2);
     Q::LevelTrigger* zone = Zone(GAMEMODE::JumpChalenge, 12);
     DrivingCar(20);
@@ -92,6 +94,10 @@ struct EnteringCase {
 class EnteringTextTest : public LevelObjectsTest, public testing::WithParamInterface<EnteringCase> {};
 
 TEST_P(EnteringTextTest, EachZoneShowsTheLevelOfItsOwnChallenge) {
+    auto* catalogue = engine::GameObject::Create("VehicleData")->AddComponent<Q::DataManager>();
+    for (auto* records : {&catalogue->jumpChallengeDatas, &catalogue->megaRampChallengeDatas,
+                          &catalogue->huntingModeChallengeDatas, &catalogue->highwayModeChallengeDatas})
+        records->resize(5);
     Q::GameDatas::SetCurrentLevelJump(0);
     Q::GameDatas::SetCurrentLevelMegaRamp(1);
     Q::GameDatas::SetCurrentLevelHunting(2);

@@ -1,0 +1,24 @@
+#include "gameplay/flow/game_modes.h"
+
+#include "platform/anim/playable_director.h"
+#include "platform/traffic/traffic_system.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_manager.h"
+
+namespace QuavGame::Ultilities {
+
+void HighwayGameMode::Init() {
+    GameModeBase::Init();
+    engine::traffic::TrafficSystem* traffic = trafficComponent.get();
+    engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle();
+    if (!traffic || !car) return;
+    traffic->player = &car->transform();
+    traffic->SetEnabled(true);
+}
+
+void TutorialGameMode::CustomFucn() {
+    GameModeBase::CustomFucn();
+    if (engine::PlayableDirector* director = timeLineTutorial.get()) director->Play();
+}
+
+}  // namespace QuavGame::Ultilities
