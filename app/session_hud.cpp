@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/session_log.h"
+#include "app/shown_text.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
@@ -11,15 +12,6 @@
 namespace app {
 
 namespace Q = QuavGame::Ultilities;
-
-namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& label) {
-    const engine::Text* shown = label.get();
-    return shown && shown->gameObject().activeInHierarchy() ? shown->text() : std::string();
-}
-
-}  // namespace
 
 void SessionHud::Awake() {
     hud_ = GetComponent<Q::CanvasGame>();
@@ -48,11 +40,11 @@ bool SessionHud::CameUp(const std::string& name, bool& wasUp) const {
 void SessionHud::LateUpdate() {
     Q::CanvasGame* hud = hud_.get();
     if (!hud) return;
-    const std::string nitro = hud->nitroTexts.empty() ? std::string() : TextOf(hud->nitroTexts.front());
+    const std::string nitro = hud->nitroTexts.empty() ? std::string() : ShownText(hud->nitroTexts.front());
     if (Changed(nitro_, nitro)) SessionLog::Line(nitro.empty() ? "nitro: none left" : "nitro " + nitro);
 
     // The label reads "0.00km"; the log follows it in whole kilometres.
-    const std::string km = TextOf(hud->textTotalDistance);
+    const std::string km = ShownText(hud->textTotalDistance);
     if (const std::optional<double> value = engine::text::ParseDouble(km.substr(0, km.find("km")))) {
         const auto whole = static_cast<long long>(std::floor(*value));
         if (whole != wholeKm_) {

@@ -25,6 +25,7 @@ void Register() {
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);
+    RegisterLevelScenes(tables);
 }
 
 }  // namespace content

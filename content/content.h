@@ -1,6 +1,7 @@
 #pragma once
 // Registers the game's editor data with the current engine: the physics layers, the prefabs (cars,
-// camera rig, effects, the UI root and its canvases) and the scenes in the build ("Loading" 0, "Home" 1, "Dock" 2). The pictures the
+// camera rig, effects, the UI root and its canvases) and the scenes in the build ("Loading" 0, "Home" 1, "Dock" 2, the
+// level scenes from 3). The pictures the
 // tables name come first, then every table of content/data is read and checked; a broken one throws
 // engine::TableError naming the file, the entry and the rule, with nothing else registered; a popup
 // table naming an object its canvas does not have throws the same way once the canvases are registered.

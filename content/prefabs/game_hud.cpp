@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/prefabs/animated_panel.h"
 #include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
@@ -18,6 +19,9 @@
 #include "ui/buttons/button_manager.h"
 #include "ui/buttons/pedal_touch.h"
 #include "ui/canvas/canvas_game.h"
+#include "ui/canvas/level_reward.h"
+#include "platform/anim/ui_particle_burst.h"
+#include "platform/core/assets.h"
 
 namespace content {
 
@@ -73,11 +77,39 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::CloseRestartCheckPoint, flow(&Flow::CloseRestartAtCheckPoint)},
         {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
         {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
-        {Q::ButtonName::SkipIntroClimb, nullptr},
+        {Q::ButtonName::SkipIntroClimb,
+         [] {
+             if (Q::GameSceneData* freeRoam = Flow::Instance()->gameSceneData.get())
+                 if (Q::ITimeLineClimb* intro = freeRoam->currentTimeLineClimb.get()) intro->SkipIntro();
+         }},
     });
 }
 
+// The finish screen's reward panel: three line slots down the middle and the finish burst.
+Q::LevelReward* RewardPanel(GameObject& finishLevel) {
+    auto* reward = finishLevel.AddComponent<Q::LevelReward>();
+    reward->itemRewardTemplate = engine::Prefab(kRewardLinePrefab);
+    for (int i = 0; i < Q::LevelReward::kMaxLines; ++i)
+        reward->itemPos.emplace_back(
+            &Element("RewardSlot" + std::to_string(i), finishLevel.transform(), kCentre, {0, 200.0f - 120.0f * i}, {600, 100})
+                 .transform());
+    reward->finishParticle =
+        Element("FinishParticle", finishLevel.transform(), kCentre, {0, 300}, {100, 100}).AddComponent<engine::UIParticleBurst>();
+    return reward;
+}
+
 }  // namespace
+
+void RegisterRewardLine() {
+    engine::Prefabs::Register(kRewardLinePrefab, [](Transform* parent) {
+        GameObject& line = Element("RewardLine", *parent, kCentre, {0, 0}, {600, 100});
+        Label("Name", line.transform(), kCentre, {-120, 0});
+        Label("Money", line.transform(), kCentre, {180, 0});
+        Element("Mark", line.transform(), kCentre, {280, 0}, {50, 50}).AddComponent<engine::Image>();
+        line.transform().GetChild(2)->gameObject().SetActive(false);
+        return &line;
+    });
+}
 
 void BuildGameHud(GameObject& canvas) {
     auto* hud = canvas.GetComponent<Q::CanvasGame>();
@@ -104,11 +136,17 @@ void BuildGameHud(GameObject& canvas) {
     hud->nitroImage = nitroImage.AddComponent<engine::Image>();
     GameObject& fill = Element("NitroFill", root, kBottomRight, {-150, 380}, kControlSize);
     hud->fillNitroImage.emplace_back(fill.AddComponent<engine::Image>());
+    hud->totalMoneyIcon = &Element("TotalMoneyIcon", topLeft.transform(), kTopLeft, {60, -60}, {60, 60}).transform();
     GameObject& stunts = Element("StuntHolder", root, kCentre, {0, 300}, {600, 200});
     hud->stuntHolderCanvasGroup = stunts.AddComponent<engine::CanvasGroup>();
-    hud->stuntText = Label("StuntText", stunts.transform(), kCentre, {0, 50});
+    engine::Text* stuntName = Label("StuntText", stunts.transform(), kCentre, {0, 50});
+    hud->stuntText = stuntName;
+    hud->stuntNameAnim = stuntName->gameObject().AddComponent<engine::Animator>();
     hud->distanceText = Label("StuntDistance", stunts.transform(), kCentre, {0, 0});
-    hud->moneyStuntText = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    engine::Text* stuntMoney = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
+    hud->moneyStuntText = stuntMoney;
+    hud->moneyAnim = stuntMoney->gameObject().AddComponent<engine::Animator>();
+    hud->moneyStuntIcon = &Element("StuntMoneyIcon", stunts.transform(), kCentre, {-120, -50}, {60, 60}).transform();
     GameObject& panel = Stretched("Panel", root);
     hud->panel = &panel;
 
@@ -151,11 +189,13 @@ void BuildGameHud(GameObject& canvas) {
     hud->textDamage = Label("TextDamage", highway.transform(), kTopLeft, {200, -130});
     hud->imageDamageHighway =
         Element("ImageDamage", highway.transform(), kTopLeft, {400, -130}, {60, 60}).AddComponent<engine::Image>();
+    hud->textTimeHighway = Label("TextTimeHighway", highway.transform(), kTopLeft, {200, -200});
     highway.SetActive(false);
 
     // Tutorial: its money count.
     GameObject& tutorial = Stretched("TimeTutorial", root);
     hud->textMoneyTutorial = Label("TextMoneyTutorial", tutorial.transform(), kTopLeft, {200, -130});
+    hud->textTimeTutorial = Label("TextTimeTutorial", tutorial.transform(), kTopLeft, {200, -200});
     tutorial.SetActive(false);
 
     // Hunting: points and time.
@@ -175,14 +215,40 @@ void BuildGameHud(GameObject& canvas) {
     GameObject& climb = Stretched("ClimbMode", root);
     hud->fillClimbMode =
         Element("FillClimb", climb.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
+    hud->textTimeClimb = Label("TextTimeClimb", climb.transform(), kTopLeft, {200, -260});
     climb.SetActive(false);
+
+    // Climb: the offer to restart at the last checkpoint, draining.
+    GameObject& failedClimb = Stretched("FailedClimb", root);
+    hud->restartCheckPointImage =
+        Element("RestartCheckPointFill", failedClimb.transform(), kCentre, {0, 0}, {300, 30}).AddComponent<engine::Image>();
+    CommandButton("RestartCheckPoint", Q::ButtonName::RestartCheckPoint, failedClimb.transform(), kCentre, {-100, -100});
+    CommandButton("CloseRestartCheckPoint", Q::ButtonName::CloseRestartCheckPoint, failedClimb.transform(), kCentre,
+                  {100, -100});
+    failedClimb.SetActive(false);
+
+    // A challenge zone's offer: its challenge and level, and the choice, brought up by its animator.
+    GameObject& entering = Stretched("EnteringMode", root);
+    GameObject& chose = Stretched("ChoseMode", entering.transform());
+    hud->enteringText = Label("EnteringText", chose.transform(), kCentre, {0, 300});
+    CommandButton("EnterChallenge", Q::ButtonName::EnterChalenge, chose.transform(), kCentre, {-100, 180});
+    CommandButton("CloseChallenge", Q::ButtonName::CloseChalenge, chose.transform(), kCentre, {100, 180});
+    hud->enteringModeAnim = AnimatedPanel::Add(entering, chose);
+
+    // A challenge left before its end.
+    GameObject& cancelled = Stretched("MissionCancle", root);
+    hud->textCancle = Label("TextCancle", cancelled.transform(), kCentre, {0, 200});
+    hud->imageCancle =
+        Element("ImageCancle", cancelled.transform(), kCentre, {0, 300}, {120, 120}).AddComponent<engine::Image>();
+    cancelled.SetActive(false);
 
     // Challenge invitation.
     GameObject& invite = Stretched("ChallengeInvite", root);
-    hud->enteringText = Label("EnteringText", invite.transform(), kCentre, {0, 300});
-    hud->enteringModeAnim = invite.AddComponent<engine::Animator>();
     hud->inviteChallengeText = Label("InviteText", invite.transform(), kCentre, {0, 100});
     hud->totalLevelInviteChallengeText = Label("InviteLevels", invite.transform(), kCentre, {0, 40});
+    hud->inviteChallengeTextCountdown = Label("InviteCountdown", invite.transform(), kCentre, {0, 40});
+    hud->inviteLoadImage =
+        Element("InviteLoad", invite.transform(), kCentre, {0, -20}, {300, 20}).AddComponent<engine::Image>();
     hud->inviteImage = Element("InviteImage", invite.transform(), kCentre, {0, 200}, {120, 120}).AddComponent<engine::Image>();
     CommandButton("EnterInvite", Q::ButtonName::EnterInviteChallenge, invite.transform(), kCentre, {-100, -100});
     CommandButton("CloseInvite", Q::ButtonName::CloseInviteChallenge, invite.transform(), kCentre, {100, -100});
@@ -199,9 +265,16 @@ void BuildGameHud(GameObject& canvas) {
     Label("WarningOneTireText", tire.transform(), kCentre, {0, 200})->SetText("ONE TIRE IS DAMAGED!");
     tire.SetActive(false);
 
-    // Level end.
+    // Level start and end.
+    GameObject& jumpText = Stretched("ShowJumpText", root);
+    Label("JumpText", jumpText.transform(), kCentre, {0, 200})->SetText("JUMP OVER THE CONTAINERS!");
+    jumpText.SetActive(false);
+    GameObject& characterFail = Stretched("CharacterFail", root);
+    Label("CharacterFailText", characterFail.transform(), kCentre, {0, 200})->SetText("OUCH!");
+    characterFail.SetActive(false);
     GameObject& finishLevel = Stretched("FinishLevel", root);
-    Label("FinishText", finishLevel.transform(), kCentre, {0, 200})->SetText("LEVEL COMPLETE");
+    Label("FinishText", finishLevel.transform(), kCentre, {0, 400})->SetText("LEVEL COMPLETE");
+    hud->levelRewardPanel = RewardPanel(finishLevel);
     finishLevel.SetActive(false);
     GameObject& failedLevel = Stretched("FailedLevel", root);
     Label("FailedText", failedLevel.transform(), kCentre, {0, 200})->SetText("LEVEL FAILED");

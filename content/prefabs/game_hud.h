@@ -11,4 +11,8 @@ namespace content {
 // groups of every game mode's layout.
 void BuildGameHud(engine::GameObject& canvas);
 
+// One line of the finish screen's reward panel: its name, its money and the mark shown once it lands.
+inline constexpr const char* kRewardLinePrefab = "RewardLine";
+void RegisterRewardLine();
+
 }  // namespace content

@@ -209,6 +209,7 @@ void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
     engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
     engine::Prefabs::Register(kDiamondBurstPrefab,
                               [](Transform* parent) { return Burst(kDiamondBurstPrefab, parent, 6); });
+    RegisterRewardLine();
 }
 
 }  // namespace content

@@ -3,8 +3,6 @@
 // below it all; the challenge zones, the climb tracks at both ends, traffic on two lanes, the minimap
 // canvas; the spawn point, the free-roam controller with its camera rig, the effect manager and a
 // main camera.
-#include <cmath>
-
 #include "content/content.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/dock_parts.h"
@@ -14,7 +12,6 @@
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
-#include "platform/math/math_constants.h"
 #include "platform/physics/box_collider.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/ui/canvas.h"
@@ -27,7 +24,6 @@ namespace content {
 namespace {
 
 namespace Q = QuavGame::Ultilities;
-using engine::Quaternion;
 using engine::Vector3;
 
 constexpr float kRoadWidth = 40;
@@ -77,8 +73,7 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
         MainCamera(40)->transform().SetPosition({0, 3, -8});
         const float roadLength = kRoadEnd - kRoadStart;
         WalkableTop(*Slab("Road", {0, -0.5f, (kRoadStart + kRoadEnd) / 2}, {kRoadWidth, 1, roadLength}, kRoadLayer));
-        const float a = kRampAngle * engine::kDeg2Rad;
-        Slope("JumpRamp", {0, 0, kRampStart}, {0, std::sin(a) * kRampLength, kRampStart + std::cos(a) * kRampLength}, 10);
+        Ramp("JumpRamp", 0, kRampStart, kRampLength, kRampAngle, 10);
         for (int i = 0; i < 3; ++i) MoneyPickup("MoneyPickup" + std::to_string(i), {0, 1, 30.0f + 10.0f * static_cast<float>(i)});
         TriggerBox("CameraZone", "Camera", {0, 2, 250}, {kRoadWidth, 4, 10});
         TriggerBox("OutOfBounds", "Outside", {0, -30, (kRoadStart + kRoadEnd) / 2}, {2000, 20, 4000});

@@ -1,6 +1,9 @@
 #include "content/scenes/scenes.h"
 
+#include <cmath>
+
 #include "content/content.h"
+#include "platform/math/math_constants.h"
 
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/money.h"
@@ -61,6 +64,11 @@ void WalkableTop(const engine::BoxCollider& slab) {
     auto* ground = slab.gameObject().AddComponent<engine::NavMeshArea>();
     ground->SetTriangles({{-half.x, half.y, -half.z}, {half.x, half.y, -half.z}, {half.x, half.y, half.z}, {-half.x, half.y, half.z}},
                          {0, 2, 1, 0, 3, 2});
+}
+
+void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base) {
+    const float a = angle * engine::kDeg2Rad;
+    Slope(name, {x, base, start}, {x, base + std::sin(a) * length, start + std::cos(a) * length}, width);
 }
 
 void SoundService(const Tables& tables) {

@@ -17,6 +17,9 @@ namespace content {
 void RegisterLoadingScene(std::shared_ptr<const Tables> tables);
 void RegisterHomeScene(std::shared_ptr<const Tables> tables);
 void RegisterDockScene(std::shared_ptr<const Tables> tables);
+// The jump, mega-ramp, highway and tutorial level scenes (build indices from 3), then the check that
+// every level record names a level scene of its own mode: throws engine::TableError otherwise.
+void RegisterLevelScenes(std::shared_ptr<const Tables> tables);
 
 // Shared pieces.
 engine::GameObject* MainCamera(float fieldOfView);
@@ -24,6 +27,8 @@ engine::BoxCollider* Slab(const std::string& name, const engine::Vector3& centre
                           int layer, const engine::Quaternion& rotation = {});
 engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                                 const engine::Vector3& size);
+// A ramp of the layer "Road" rising along +z from (x, base, start) by `angle` degrees over `length`.
+void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base = 0);
 // A road slab from `from` to `to` (the points on its top surface, centre line), on the layer "Road".
 engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width);
 // A money pickup: its trigger volume, its visuals and the pickup that pays.

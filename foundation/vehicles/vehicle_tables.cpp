@@ -158,6 +158,10 @@ void ReadCatalogue(const engine::DataTable& table, VehicleCatalogueData& data) {
     data.megaRampChallengeDatas = ReadLevels(table, "megaRampChallengeDatas", true);
     data.huntingModeChallengeDatas = ReadLevels(table, "huntingModeChallengeDatas", false);
     data.highwayModeChallengeDatas = ReadLevels(table, "highwayModeChallengeDatas", true);
+    // The highway level is raced against its time.
+    for (size_t i = 0; i < data.highwayModeChallengeDatas.size(); ++i)
+        if (!(data.highwayModeChallengeDatas[i].time > 0))
+            throw table.Error("highwayModeChallengeDatas[" + std::to_string(i) + "].time", "must be above 0");
 }
 
 bool HasColor(const VehicleCatalogueData& data, const std::string& name) {

@@ -30,11 +30,16 @@ public:
     bool background = false;
 
     engine::Camera* cameraUI() const override { return camera.get(); }
-    engine::Routine ShowBackground(std::function<void()> onDoneLoad, bool, float, std::function<void()>) override {
+    engine::Routine ShowBackground(std::function<void()> onDoneLoad, bool withClose, float timeWait,
+                                   std::function<void()> onCloseLoad) override {
         calls.push_back("ShowBackground");
         background = true;
         if (onDoneLoad) onDoneLoad();
-        co_return;
+        if (!withClose) co_return;
+        co_await engine::Seconds(timeWait);
+        CloseBackGround();
+        co_await engine::Seconds(0.5f);
+        if (onCloseLoad) onCloseLoad();
     }
     void CloseBackGround() override {
         calls.push_back("CloseBackGround");

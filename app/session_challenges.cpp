@@ -1,0 +1,108 @@
+#include "app/session_challenges.h"
+
+#include <optional>
+
+#include "app/session_log.h"
+#include "app/shown_text.h"
+#include "gameplay/flow/game_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/text.h"
+#include "platform/core/time.h"
+#include "ui/canvas/level_reward.h"
+
+namespace app {
+
+namespace Q = QuavGame::Ultilities;
+
+namespace {
+
+// Seconds of a clock label in the form "m:ss", or none.
+std::optional<int> ClockSeconds(const std::string& text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::optional<double> minutes = engine::text::ParseDouble(text.substr(0, colon));
+    const std::optional<double> seconds = engine::text::ParseDouble(text.substr(colon + 1));
+    if (!minutes || !seconds) return std::nullopt;
+    return static_cast<int>(*minutes) * 60 + static_cast<int>(*seconds);
+}
+
+std::string ChildText(const engine::GameObject& line, int child) {
+    const engine::Transform& at = line.transform();
+    if (child >= at.childCount()) return {};
+    const auto* text = at.GetChild(child)->gameObject().GetComponent<engine::Text>();
+    return text ? text->text() : std::string();
+}
+
+}  // namespace
+
+void SessionChallenges::Awake() { hud_ = GetComponent<Q::CanvasGame>(); }
+
+bool SessionChallenges::Shown(const std::string& name) const {
+    const engine::Transform* found = transform().Find(name);
+    return found && found->gameObject().activeInHierarchy();
+}
+
+void SessionChallenges::Clock(const char* name, const engine::Ref<engine::Text>& label, std::string& seen) const {
+    const std::string text = ShownText(label);
+    if (text == seen) return;
+    const bool cameUp = seen.empty();
+    seen = text;
+    const std::optional<int> left = ClockSeconds(text);
+    if (!left) return;
+    if (cameUp || *left % 10 == 0 || *left <= 3) SessionLog::Line(std::string(name) + " " + text);
+}
+
+void SessionChallenges::RewardLines() {
+    auto* panel = dynamic_cast<Q::LevelReward*>(hud_->levelRewardPanel.get());
+    if (!panel) return;
+    if (panel->rewarItems.size() < rewardLines_) rewardLines_ = 0;
+    for (; rewardLines_ < panel->rewarItems.size(); ++rewardLines_)
+        if (const engine::GameObject* line = panel->rewarItems[rewardLines_].get())
+            SessionLog::Line("reward line " + ChildText(*line, 0) + " " + ChildText(*line, 1));
+}
+
+void SessionChallenges::LateUpdate() {
+    Q::CanvasGame* hud = hud_.get();
+    if (!hud) return;
+    if (const float scale = engine::Time::timeScale(); scale != timeScale_) {
+        timeScale_ = scale;
+        SessionLog::Line(scale == 1 ? "time at full speed" : "slow motion x" + engine::text::Float(scale));
+    }
+
+    const bool invite = Shown("ChallengeInvite");
+    if (invite && !inviteUp_)
+        SessionLog::Line("challenge invitation: " + ShownText(hud->inviteChallengeText) + ", " +
+                         ShownText(hud->totalLevelInviteChallengeText));
+    if (!invite && inviteUp_) SessionLog::Line("challenge invitation closed");
+    inviteUp_ = invite;
+    // The countdown, in whole seconds as it reads.
+    if (const std::string countdown = ShownText(hud->inviteChallengeTextCountdown); countdown != countdown_) {
+        countdown_ = countdown;
+        if (!countdown.empty()) SessionLog::Line("invitation countdown: " + countdown);
+    }
+
+    const bool chose = Shown("ChoseMode");
+    if (chose && !choseUp_) SessionLog::Line("challenge zone offers " + ShownText(hud->enteringText));
+    choseUp_ = chose;
+    const bool cancelled = Shown("MissionCancle");
+    if (cancelled && !cancelUp_) SessionLog::Line(ShownText(hud->textCancle));
+    cancelUp_ = cancelled;
+
+    Clock("hunting time", hud->textTimeHuntingMode, huntingClock_);
+    Clock("climb time", hud->textTimeClimb, climbClock_);
+    Clock("highway time", hud->textTimeHighway, highwayClock_);
+    const bool failedClimb = Shown("FailedClimb");
+    if (failedClimb && !failedClimbUp_) SessionLog::Line("fell off the climb: restart at the checkpoint offered");
+    failedClimbUp_ = failedClimb;
+
+    RewardLines();
+    // The reward panel pays when it closes: what the money gained over the finish screen's life.
+    const bool finish = Shown("FinishLevel");
+    const int money = Q::GameManager::Instance()->Money();
+    if (finish && !finishUp_) moneyAtFinish_ = money;
+    if (!finish && finishUp_)
+        SessionLog::Line("reward paid +" + std::to_string(money - moneyAtFinish_) + " money (" + std::to_string(money) + ")");
+    finishUp_ = finish;
+}
+
+}  // namespace app
