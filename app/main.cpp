@@ -25,6 +25,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/core/random.h"
 #include "platform/render/device_info.h"
 #include "platform/render/screen.h"
 #include "platform/sdk/device_profile.h"
@@ -116,7 +117,10 @@ int main(int argc, char** argv) {
             app::InstallSessionUi();
             app::CarWatcher::Create();
             app::PickupWatcher::Create();
-            if (script) app::ScriptRunner::Create(std::move(script->steps));
+            if (script) {
+                engine::Random::SetGlobalSeed(app::ScriptRunner::kSeed);
+                app::ScriptRunner::Create(std::move(script->steps));
+            }
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);
             app::SessionLog::Line(StoredSummary());

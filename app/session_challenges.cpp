@@ -4,7 +4,10 @@
 
 #include "app/session_log.h"
 #include "app/shown_text.h"
+#include "foundation/core/enum_names.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/level_trigger.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
@@ -37,8 +40,8 @@ std::string ChildText(const engine::GameObject& line, int child) {
 
 void SessionChallenges::Awake() { hud_ = GetComponent<Q::CanvasGame>(); }
 
-bool SessionChallenges::Shown(const std::string& name) const {
-    const engine::Transform* found = transform().Find(name);
+bool SessionChallenges::Shown(const std::string& path) const {
+    const engine::Transform* found = transform().Find(path);
     return found && found->gameObject().activeInHierarchy();
 }
 
@@ -61,15 +64,30 @@ void SessionChallenges::RewardLines() {
             SessionLog::Line("reward line " + ChildText(*line, 0) + " " + ChildText(*line, 1));
 }
 
+void SessionChallenges::Zones() {
+    Q::GameSceneData* freeRoam = Q::GameManager::Instance()->gameSceneData.get();
+    if (!freeRoam || freeRoam == zonesOf_.get() || freeRoam->allLevelTriggers.empty()) return;
+    zonesOf_ = freeRoam;
+    std::string line = "challenge zones:";
+    for (const auto& zone : freeRoam->allLevelTriggers) {
+        if (!zone) continue;
+        const engine::Vector3 at = zone->transform().position();
+        line += " " + Base::EnumName(zone->gameMode) + " at (" + engine::text::Format(at.x, "0") + ", " +
+                engine::text::Format(at.z, "0") + ")";
+    }
+    SessionLog::Line(line);
+}
+
 void SessionChallenges::LateUpdate() {
     Q::CanvasGame* hud = hud_.get();
     if (!hud) return;
+    Zones();
     if (const float scale = engine::Time::timeScale(); scale != timeScale_) {
         timeScale_ = scale;
         SessionLog::Line(scale == 1 ? "time at full speed" : "slow motion x" + engine::text::Float(scale));
     }
 
-    const bool invite = Shown("ChallengeInvite");
+    const bool invite = Shown("SafeArea/ChallengeInvite");
     if (invite && !inviteUp_)
         SessionLog::Line("challenge invitation: " + ShownText(hud->inviteChallengeText) + ", " +
                          ShownText(hud->totalLevelInviteChallengeText));
@@ -81,23 +99,23 @@ void SessionChallenges::LateUpdate() {
         if (!countdown.empty()) SessionLog::Line("invitation countdown: " + countdown);
     }
 
-    const bool chose = Shown("ChoseMode");
+    const bool chose = Shown("SafeArea/EnteringMode/ChoseMode");
     if (chose && !choseUp_) SessionLog::Line("challenge zone offers " + ShownText(hud->enteringText));
     choseUp_ = chose;
-    const bool cancelled = Shown("MissionCancle");
+    const bool cancelled = Shown("SafeArea/MissionCancle");
     if (cancelled && !cancelUp_) SessionLog::Line(ShownText(hud->textCancle));
     cancelUp_ = cancelled;
 
     Clock("hunting time", hud->textTimeHuntingMode, huntingClock_);
     Clock("climb time", hud->textTimeClimb, climbClock_);
     Clock("highway time", hud->textTimeHighway, highwayClock_);
-    const bool failedClimb = Shown("FailedClimb");
+    const bool failedClimb = Shown("SafeArea/FailedClimb");
     if (failedClimb && !failedClimbUp_) SessionLog::Line("fell off the climb: restart at the checkpoint offered");
     failedClimbUp_ = failedClimb;
 
     RewardLines();
     // The reward panel pays when it closes: what the money gained over the finish screen's life.
-    const bool finish = Shown("FinishLevel");
+    const bool finish = Shown("SafeArea/FinishLevel");
     const int money = Q::GameManager::Instance()->Money();
     if (finish && !finishUp_) moneyAtFinish_ = money;
     if (!finish && finishUp_)

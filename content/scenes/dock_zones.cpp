@@ -1,5 +1,4 @@
-// The Dock's four challenge zones and the points they are placed at, beside the road on both sides,
-// clear of the traffic lanes and of the line a car drives from the spawn point.
+// The Dock's four challenge zones and the points they are placed at, beside the road and on it.
 #include <array>
 #include <string>
 
@@ -21,9 +20,10 @@ namespace Q = QuavGame::Ultilities;
 
 constexpr std::array<Q::GAMEMODE, 4> kZoneModes{Q::GAMEMODE::JumpChalenge, Q::GAMEMODE::MegaStunt,
                                                 Q::GAMEMODE::Hunting, Q::GAMEMODE::Highway};
-constexpr float kZoneSide = 16;  // distance of a zone's centre from the road's centre line
-constexpr std::array<float, 6> kPointRows{150, 300, 420, 540, 660, 780};
-const engine::Vector3 kZoneSize{6, 6, 8};
+// Beside the road near the spawn point, on the road's centre line farther out (past where the demo
+// drive ends).
+constexpr std::array<engine::Vector3, 6> kPoints{{{-14, 1, 150}, {0, 1, 420}, {14, 1, 300}, {0, 1, 560}, {0, 1, 660}, {0, 1, 780}}};
+const engine::Vector3 kZoneSize{12, 6, 12};
 
 Q::LevelTrigger* Zone(Q::GAMEMODE mode) {
     const std::string name = std::string("Zone") + Base::EnumName(mode);
@@ -40,10 +40,9 @@ Q::LevelTrigger* Zone(Q::GAMEMODE mode) {
 
 void DockZones(Q::GameSceneData& freeRoam) {
     engine::GameObject* points = engine::GameObject::Create("RandomPoints");
-    for (size_t row = 0; row < kPointRows.size(); ++row) {
-        const float side = row % 2 == 0 ? kZoneSide : -kZoneSide;
-        engine::GameObject* point = engine::GameObject::Create("Point" + std::to_string(row), &points->transform());
-        point->transform().SetPosition({side, 1, kPointRows[row]});
+    for (size_t i = 0; i < kPoints.size(); ++i) {
+        engine::GameObject* point = engine::GameObject::Create("Point" + std::to_string(i), &points->transform());
+        point->transform().SetPosition(kPoints[i]);
         freeRoam.randomPoint.emplace_back(point);
     }
     for (Q::GAMEMODE mode : kZoneModes) freeRoam.allLevelTriggers.emplace_back(Zone(mode));
