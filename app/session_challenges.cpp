@@ -11,7 +11,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
-#include "ui/canvas/level_reward.h"
 
 namespace app {
 
@@ -27,13 +26,6 @@ std::optional<int> ClockSeconds(const std::string& text) {
     const std::optional<double> seconds = engine::text::ParseDouble(text.substr(colon + 1));
     if (!minutes || !seconds) return std::nullopt;
     return static_cast<int>(*minutes) * 60 + static_cast<int>(*seconds);
-}
-
-std::string ChildText(const engine::GameObject& line, int child) {
-    const engine::Transform& at = line.transform();
-    if (child >= at.childCount()) return {};
-    const auto* text = at.GetChild(child)->gameObject().GetComponent<engine::Text>();
-    return text ? text->text() : std::string();
 }
 
 }  // namespace
@@ -53,15 +45,6 @@ void SessionChallenges::Clock(const char* name, const engine::Ref<engine::Text>&
     const std::optional<int> left = ClockSeconds(text);
     if (!left) return;
     if (cameUp || *left % 10 == 0 || *left <= 3) SessionLog::Line(std::string(name) + " " + text);
-}
-
-void SessionChallenges::RewardLines() {
-    auto* panel = dynamic_cast<Q::LevelReward*>(hud_->levelRewardPanel.get());
-    if (!panel) return;
-    if (panel->rewarItems.size() < rewardLines_) rewardLines_ = 0;
-    for (; rewardLines_ < panel->rewarItems.size(); ++rewardLines_)
-        if (const engine::GameObject* line = panel->rewarItems[rewardLines_].get())
-            SessionLog::Line("reward line " + ChildText(*line, 0) + " " + ChildText(*line, 1));
 }
 
 void SessionChallenges::Zones() {
@@ -112,15 +95,6 @@ void SessionChallenges::LateUpdate() {
     const bool failedClimb = Shown("SafeArea/FailedClimb");
     if (failedClimb && !failedClimbUp_) SessionLog::Line("fell off the climb: restart at the checkpoint offered");
     failedClimbUp_ = failedClimb;
-
-    RewardLines();
-    // The reward panel pays when it closes: what the money gained over the finish screen's life.
-    const bool finish = Shown("SafeArea/FinishLevel");
-    const int money = Q::GameManager::Instance()->Money();
-    if (finish && !finishUp_) moneyAtFinish_ = money;
-    if (!finish && finishUp_)
-        SessionLog::Line("reward paid +" + std::to_string(money - moneyAtFinish_) + " money (" + std::to_string(money) + ")");
-    finishUp_ = finish;
 }
 
 }  // namespace app

@@ -1,8 +1,7 @@
 #pragma once
 // What the session log shows of the challenges on the game screen, each line when it changes: where
 // the free-roam challenge zones stand, the invitation and its countdown, a zone's offer and the slow motion around it, the hunting, climb and
-// highway clocks (each ten seconds and the last three), the climb's restart offer, the reward panel's
-// lines and the money the panel pays.
+// highway clocks (each ten seconds and the last three) and the climb's restart offer.
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -22,17 +21,15 @@ private:
     void Clock(const char* name, const engine::Ref<engine::Text>& label, std::string& seen) const;
     // The HUD's object at that path is on screen.
     bool Shown(const std::string& path) const;
-    void RewardLines();
     // Once for each free-roam scene: where its challenge zones stand, as its minimap shows them.
     void Zones();
 
     engine::Ref<QuavGame::Ultilities::CanvasGame> hud_;
-    engine::Ref<QuavGame::Ultilities::GameSceneData> zonesOf_;  // the controller whose zones were logged
+    // The controller whose zones were logged, by whichever game canvas saw it first.
+    static inline engine::Ref<QuavGame::Ultilities::GameSceneData> zonesOf_;
     float timeScale_ = 1;
-    bool inviteUp_ = false, choseUp_ = false, failedClimbUp_ = false, finishUp_ = false, cancelUp_ = false;
+    bool inviteUp_ = false, choseUp_ = false, failedClimbUp_ = false, cancelUp_ = false;
     std::string countdown_, huntingClock_, climbClock_, highwayClock_;
-    size_t rewardLines_ = 0;
-    int moneyAtFinish_ = 0;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
+#include "ui/canvas/level_reward.h"
 
 namespace app {
 
@@ -56,7 +57,30 @@ void SessionHud::LateUpdate() {
     if (CameUp("SafeArea/FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
     if (CameUp("SafeArea/WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
     if (CameUp("SafeArea/FinishLevel", finishUp_)) SessionLog::Line("level finished");
+    RewardLines(*hud);
     if (CameUp("SafeArea/FailedLevel", failedUp_)) SessionLog::Line("level failed");
+}
+
+void SessionHud::RewardLines(Q::CanvasGame& hud) {
+    auto* reward = dynamic_cast<Q::LevelReward*>(hud.levelReward());
+    if (!reward) return;
+    const bool open = reward->gameObject().activeInHierarchy();
+    // Each line as it comes in, and the money when the closed panel has paid it.
+    for (; open && linesSeen_ < reward->rewarItems.size(); ++linesSeen_) {
+        const engine::GameObject* line = reward->rewarItems[linesSeen_].get();
+        if (!line || line->transform().childCount() < 2) continue;
+        auto* name = line->transform().GetChild(0)->GetComponent<engine::Text>();
+        auto* money = line->transform().GetChild(1)->GetComponent<engine::Text>();
+        if (name && money)
+            SessionLog::Line("reward line " + std::string(engine::text::Trim(name->text())) + " " + money->text());
+    }
+    if (rewardOpen_ && !open) {
+        Q::GameManager* flow = Q::GameManager::Instance();
+        SessionLog::Line("reward paid +" + std::to_string(flow->levelTotalPassedMoney) + " money (" +
+                         std::to_string(flow->Money()) + ")");
+        linesSeen_ = 0;
+    }
+    rewardOpen_ = open;
 }
 
 }  // namespace app

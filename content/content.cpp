@@ -21,7 +21,8 @@ void Register() {
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");
-    engine::PhysicsLayers::Get().SetName(kVehicleLayer, QuavGame::Ultilities::kVehicleLayer);
+    engine::PhysicsLayers::Get().SetName(kVehicleLayer, "Vehicle");
+    engine::PhysicsLayers::Get().SetName(kDetachPartLayer, "DetachPart");
     RegisterLoadingScene(tables);
     RegisterHomeScene(tables);
     RegisterDockScene(tables);

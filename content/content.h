@@ -8,8 +8,9 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
-// The player's car.
+// The cars' bodies, and the panels that come off them.
 inline constexpr int kVehicleLayer = 9;
+inline constexpr int kDetachPartLayer = 10;
 
 void Register();
 

@@ -9,6 +9,7 @@
 
 #include "content/content.h"
 #include "content/prefabs/car_meshes.h"
+#include "content/content.h"
 #include "content/prefabs/prefabs.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"

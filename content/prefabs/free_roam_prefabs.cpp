@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/prefabs/prefabs.h"
+#include "gameplay/flow/huting_object_mode.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -13,27 +14,35 @@ namespace content {
 
 namespace {
 
+namespace Q = QuavGame::Ultilities;
+
 constexpr int kPinataPieces = 4;
 
-// A solid box with its own body; the hunting targets stand on it and break from it.
-engine::GameObject* Target(const std::string& name, const engine::Vector3& size, float mass, engine::Transform* parent) {
+// A hunting target: a solid box with its own body, which it breaks from when hit.
+Q::HutingObjectMode* Target(const std::string& name, const engine::Vector3& size, float mass, bool isPinatas,
+                            engine::Transform* parent) {
     engine::GameObject* target = engine::GameObject::Create(name, parent);
     target->AddComponent<engine::BoxCollider>()->SetSize(size);
     target->AddComponent<engine::Rigidbody>()->SetMass(mass);
-    return target;
+    auto* hunted = target->AddComponent<Q::HutingObjectMode>();
+    hunted->isPinatas = isPinatas;
+    return hunted;
 }
 
 engine::GameObject* BuildPinata(engine::Transform* parent) {
-    engine::GameObject* pinata = Target(kPinataPrefab, {1, 1, 1.4f}, 8, parent);
+    Q::HutingObjectMode* pinata = Target(kPinataPrefab, {1, 1, 1.4f}, 8, true, parent);
     for (int i = 0; i < kPinataPieces; ++i) {
         engine::GameObject* piece = engine::GameObject::Create("Piece" + std::to_string(i), &pinata->transform());
         piece->transform().SetLocalPosition({i % 2 == 0 ? -0.25f : 0.25f, 0, i < 2 ? -0.35f : 0.35f});
         piece->AddComponent<engine::BoxCollider>()->SetSize({0.5f, 1, 0.7f});
+        pinata->parts.emplace_back(piece);
     }
-    return pinata;
+    return &pinata->gameObject();
 }
 
-engine::GameObject* BuildCactus(engine::Transform* parent) { return Target(kCactusPrefab, {0.8f, 2.5f, 0.8f}, 20, parent); }
+engine::GameObject* BuildCactus(engine::Transform* parent) {
+    return &Target(kCactusPrefab, {0.8f, 2.5f, 0.8f}, 20, false, parent)->gameObject();
+}
 
 engine::GameObject* BuildPowerBox(engine::Transform* parent) {
     engine::GameObject* box = engine::GameObject::Create(kPowerBoxPrefab, parent);

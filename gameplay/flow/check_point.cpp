@@ -12,7 +12,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_layers.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/text_mesh.h"
 #include "platform/vehicle/car_controller.h"
@@ -48,7 +47,7 @@ void CheckPoint::EnableCheckPoint(bool show) {
 }
 
 void CheckPoint::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().layer() != engine::LayerMask::NameToLayer(kVehicleLayer)) return;
+    if (!LayerNames::IsOn(other.gameObject(), LayerNames::Vehicle)) return;
     GameSceneData* freeRoam = GameManager::Instance()->gameSceneData.get();
     const int index = transform().GetSiblingIndex();
     if (index == 0) StartClimb();

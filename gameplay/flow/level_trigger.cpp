@@ -8,7 +8,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/physics/collider.h"
-#include "platform/physics/physics_layers.h"
 #include "platform/render/particle_system.h"
 #include "platform/world/mini_map_entity.h"
 
@@ -51,7 +50,7 @@ void LevelTrigger::EnableChallenge(bool show) {
 }
 
 bool LevelTrigger::IsVehicle(const engine::Collider& other) {
-    return other.gameObject().layer() == engine::LayerMask::NameToLayer(kVehicleLayer);
+    return LayerNames::IsOn(other.gameObject(), LayerNames::Vehicle);
 }
 
 void LevelTrigger::OnTriggerEnter(engine::Collider& other) {

@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tests/acceptance/edited_content.h"
 #include "tests/acceptance/game_process.h"
 #include "tests/support/test_world.h"
 
@@ -13,15 +12,8 @@ namespace {
 
 TEST(PopupTablesAtStartUp, AMemberNamingAnObjectItsCanvasLacksStopsStartUpWithFileEntryAndRule) {
     testing_support::TempFolder folder;
-    const std::filesystem::path content = folder.path() / "content";
-    std::filesystem::copy(STUNT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::filesystem::path table = content / "data" / "popups_multi_scene.json";
-    std::ostringstream text;
-    text << std::ifstream(table).rdbuf();
-    std::string edited = text.str();
-    const std::string panel = "\"SafeArea/SettingPanel\"";
-    edited.replace(edited.find(panel), panel.size(), "\"SafeArea/NoSuchPanel\"");
-    std::ofstream(table) << edited;
+    const std::filesystem::path content = acceptance::EditedContent(
+        folder.path(), "popups_multi_scene.json", "\"SafeArea/SettingPanel\"", "\"SafeArea/NoSuchPanel\"");
 
     auto run = acceptance::RunGame({"--content-dir", content.string(), "--seconds", "1", "--data-dir",
                                     (folder.path() / "data").string()});

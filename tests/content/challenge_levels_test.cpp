@@ -164,6 +164,24 @@ TEST_F(ChallengeLevelsTest, RestartFromTheFinishPaysOnceAndReplaysTheLevelWithOn
     EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::MegaStunt);
 }
 
+TEST_F(ChallengeLevelsTest, TheTutorialIsDrivenToItsEndAndItsClaimPaysOnceAndGoesHome) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Flow()->ToGameMode("Tutorial_Level");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Tutorial_Level" && Car() && !Flow()->isLoading; }, 15));
+    EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::Tutorial);
+    ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("TextTimeTutorial").has_value(); }, 3))
+        << "the tutorial's layout with its clock";
+    const int moneyBefore = Q::GameDatas::Money();
+    ASSERT_TRUE(RunUntil([] { return Hud()->isFinishTutorial; }, 40, [] {
+        if (engine::vehicle::UIPedal* gas = Hud()->gasButton.get()) gas->pressing = true;
+    })) << "the end of the tutorial road reached";
+    ASSERT_TRUE(TapWhenReady("Claim"));
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 15));
+    Run(3);
+    EXPECT_EQ(Q::GameDatas::Money(), moneyBefore + 1500);
+}
+
 TEST_F(ChallengeLevelsTest, AStuckCarIsSetUprightAndLiftedWhenThePlayerAsksForIt) {
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(DriveOff());

@@ -27,7 +27,7 @@ constexpr int kVehicleLayer = 9;
 class LevelObjectsTest : public GameplayTest {
 protected:
     LevelObjectsTest() {
-        engine::PhysicsLayers::Get().SetName(kVehicleLayer, Q::kVehicleLayer);
+        engine::PhysicsLayers::Get().SetName(kVehicleLayer, std::string(Q::LayerNames::Vehicle));
         ui = FakeUi::Create();
         Flow();
         freeRoam = FreeRoam();

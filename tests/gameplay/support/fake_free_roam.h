@@ -33,8 +33,8 @@ public:
     void EndHuntingMode(bool win) override { asked.push_back(win ? "EndHuntingMode true" : "EndHuntingMode false"); }
     bool HuntingModeEnded() const override { return huntEnded; }
     void ClearHuntingModeEnd() override { huntEnded = false; }
-    void RemovePinatas(engine::GameObject&) override {}
-    void RemoveCactus(engine::GameObject&) override {}
+    void RemovePinatas(engine::GameObject&) override { asked.push_back("RemovePinatas"); }
+    void RemoveCactus(engine::GameObject&) override { asked.push_back("RemoveCactus"); }
     void RePostionVehicleToCheckPoint() override { asked.push_back("RePostionVehicleToCheckPoint"); }
 };
 
