@@ -11,6 +11,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_manager.h"
 
 namespace app {
 
@@ -92,6 +94,18 @@ void SessionChallenges::LateUpdate() {
     Clock("hunting time", hud->textTimeHuntingMode, huntingClock_);
     Clock("climb time", hud->textTimeClimb, climbClock_);
     Clock("highway time", hud->textTimeHighway, highwayClock_);
+    const bool checkPoint = Shown("SafeArea/CheckPointText");
+    if (checkPoint && !checkPointUp_) SessionLog::Line("checkpoint reached");
+    checkPointUp_ = checkPoint;
+    if (const Q::GameSceneData* freeRoam = Q::GameManager::Instance()->gameSceneData.get()) {
+        if (repositioning_ && !freeRoam->isRepostioning)
+            if (const engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle()) {
+                const engine::Vector3 at = car->transform().position();
+                SessionLog::Line("car put back at (" + engine::text::Format(at.x, "0.0") + ", " +
+                                 engine::text::Format(at.y, "0.0") + ", " + engine::text::Format(at.z, "0.0") + ")");
+            }
+        repositioning_ = freeRoam->isRepostioning;
+    }
     const bool failedClimb = Shown("SafeArea/FailedClimb");
     if (failedClimb && !failedClimbUp_) SessionLog::Line("fell off the climb: restart at the checkpoint offered");
     failedClimbUp_ = failedClimb;

@@ -1,7 +1,8 @@
 #pragma once
 // What the session log shows of the challenges on the game screen, each line when it changes: where
 // the free-roam challenge zones stand, the invitation and its countdown, a zone's offer and the slow motion around it, the hunting, climb and
-// highway clocks (each ten seconds and the last three) and the climb's restart offer.
+// highway clocks (each ten seconds and the last three), the climb's checkpoints and restart offer, and
+// where a respawn puts the car.
 #include <string>
 
 #include "platform/core/behaviour.h"
@@ -28,7 +29,8 @@ private:
     // The controller whose zones were logged, by whichever game canvas saw it first.
     static inline engine::Ref<QuavGame::Ultilities::GameSceneData> zonesOf_;
     float timeScale_ = 1;
-    bool inviteUp_ = false, choseUp_ = false, failedClimbUp_ = false, cancelUp_ = false;
+    bool inviteUp_ = false, choseUp_ = false, failedClimbUp_ = false, cancelUp_ = false, checkPointUp_ = false;
+    bool repositioning_ = false;
     std::string countdown_, huntingClock_, climbClock_, highwayClock_;
 };
 

@@ -1,6 +1,6 @@
 // The Dock's two climb tracks, one rising from each end of the road: a flat apron with the starting
-// checkpoint, a slope, a landing with a checkpoint, a steeper slope, the top with its checkpoint and the
-// prize. The tracks are not road: the ground around them, 2 m below, is, so a car that falls off lands
+// checkpoint, a gentle slope to a low landing with a checkpoint, two steeper slopes, the top with its
+// checkpoint and the prize. The tracks are not road: the ground around them, 2 m below, is, so a car that falls off lands
 // on road and the climb offers the restart at its last checkpoint. Each track is a checkpoint group
 // with its spline, its intro (the gift car or power box at the prize) and its prize finale.
 #include <string>
@@ -52,7 +52,7 @@ public:
     void Climb(const std::string& name, float length, float angle) {
         const float a = angle * engine::kDeg2Rad;
         const Vector3 to = at_ + track_.direction * (std::cos(a) * length) + Vector3{0, std::sin(a) * length, 0};
-        Slope(std::string(track_.name) + name, at_, to, kTrackWidth)->gameObject().SetLayer(0);
+        Slope(std::string(track_.name) + name, at_, to, kTrackWidth, 0);
         at_ = to;
     }
 
@@ -127,10 +127,11 @@ void ClimbTrack(const Track& track, GameObject& checkpoints) {
     TrackWalker walk(track);
     walk.Climb("Apron", 20, 0);
     const Vector3 start = walk.at() - track.direction * 10;
-    walk.Climb("SlopeA", 100, 10);
+    walk.Climb("SlopeA", 30, 4);
     walk.Climb("LandingA", 30, 0);
     const Vector3 landing = walk.at() - track.direction * 20;
-    walk.Climb("SlopeB", 80, 14);
+    walk.Climb("SlopeB", 100, 10);
+    walk.Climb("SlopeC", 80, 14);
     const Vector3 top = walk.Ahead(5);
     walk.Climb("Top", 30, 0);
     const Vector3 prize = walk.at() - track.direction * 10;

@@ -42,12 +42,13 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
     return box;
 }
 
-engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width) {
+engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width,
+                           int layer) {
     constexpr float kThickness = 1;
     const engine::Vector3 along = to - from;
     const engine::Quaternion rotation = engine::Quaternion::LookRotation(along);
     const engine::Vector3 centre = (from + to) * 0.5f - rotation * engine::Vector3{0, kThickness / 2, 0};
-    return Slab(name, centre, {width, kThickness, along.Magnitude()}, kRoadLayer, rotation);
+    return Slab(name, centre, {width, kThickness, along.Magnitude()}, layer, rotation);
 }
 
 engine::GameObject* MoneyPickup(const std::string& name, const engine::Vector3& centre) {
