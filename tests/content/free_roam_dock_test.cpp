@@ -1,0 +1,103 @@
+// The free-roam Dock on the real content: its zones, climb tracks and pickups as built, the car handed
+// to the traffic and the minimap, and a car that leaves the road put back on it once and left there.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "gameplay/flow/check_point.h"
+#include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/level_trigger.h"
+#include "gameplay/flow/money.h"
+#include "platform/core/assets.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/traffic/traffic_system.h"
+#include "platform/vehicle/car_controller.h"
+#include "platform/vehicle/vehicle_manager.h"
+#include "platform/world/mini_map.h"
+#include "platform/world/nav_mesh.h"
+#include "tests/content/support/content_world.h"
+
+namespace content_test {
+namespace {
+
+class FreeRoamDockTest : public ContentWorld {
+protected:
+    static Q::GameSceneData* FreeRoam() { return Flow()->gameSceneData.get(); }
+    static engine::vehicle::CarController* Car() { return engine::vehicle::VehicleManager::Get().activePlayerVehicle(); }
+};
+
+TEST_F(FreeRoamDockTest, TheDockHasItsZonesClimbsPickupsAndHandsTheCarToTrafficAndMinimap) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Q::GameSceneData* freeRoam = FreeRoam();
+    ASSERT_TRUE(freeRoam);
+    // Four zones of the four modes on four different points.
+    ASSERT_EQ(freeRoam->allLevelTriggers.size(), 4u);
+    std::set<Q::GAMEMODE> modes;
+    std::set<std::pair<float, float>> places;
+    for (const auto& zone : freeRoam->allLevelTriggers) {
+        modes.insert(zone->gameMode);
+        places.insert({zone->transform().position().x, zone->transform().position().z});
+    }
+    EXPECT_EQ(modes, (std::set<Q::GAMEMODE>{Q::GAMEMODE::JumpChalenge, Q::GAMEMODE::MegaStunt, Q::GAMEMODE::Hunting,
+                                            Q::GAMEMODE::Highway}));
+    EXPECT_EQ(places.size(), 4u);
+    // Two climb tracks, each with its first checkpoint up, a respawn point per checkpoint and a spline.
+    ASSERT_TRUE(freeRoam->checkpoints);
+    ASSERT_EQ(freeRoam->checkpoints->transform().childCount(), 2);
+    for (engine::Transform* track : freeRoam->checkpoints->transform().children()) {
+        ASSERT_GE(track->childCount(), 2);
+        EXPECT_TRUE(track->GetComponent<engine::Spline>());
+        for (int i = 0; i < track->childCount(); ++i) {
+            auto* point = track->GetChild(i)->GetComponent<Q::CheckPoint>();
+            ASSERT_TRUE(point);
+            EXPECT_TRUE(point->spawnPoint && point->climb);
+            EXPECT_EQ(track->GetChild(i)->gameObject().activeSelf(), i == 0);
+        }
+    }
+    // The gift cars and the prizes exist; the pickups pay through their volumes.
+    for (const engine::Prefab& gift : freeRoam->vehicleGift) EXPECT_TRUE(gift) << gift.name();
+    EXPECT_TRUE(freeRoam->powerBox && freeRoam->pinata && freeRoam->cactus);
+    EXPECT_EQ(engine::FindObjectsOfType<Q::Money>().size(), 3u);
+    // The hunting targets find walkable ground on the road around the car.
+    engine::NavMeshHit hit;
+    EXPECT_TRUE(engine::NavMesh::SamplePosition(Car()->transform().position(), hit, 5, engine::NavMesh::AllAreas));
+    // Traffic runs around the car, and the minimap follows the car's marker.
+    engine::traffic::TrafficSystem* traffic = freeRoam->trafficGO.get();
+    ASSERT_TRUE(traffic);
+    EXPECT_TRUE(traffic->enabled());
+    EXPECT_EQ(traffic->player.get(), &Car()->transform());
+    Run(5);
+    EXPECT_GT(traffic->carCount(), 0);
+    auto* map = engine::FindObjectOfType<engine::MiniMap>();
+    ASSERT_TRUE(map && freeRoam->currentPlayerTransform);
+    EXPECT_EQ(map->target.get(), &freeRoam->currentPlayerTransform->transform());
+    EXPECT_TRUE(freeRoam->IsDockGameUI()) << "the minimap is up with the free-roam HUD";
+}
+
+TEST_F(FreeRoamDockTest, ACarThatLeavesTheRoadIsPutBackOnItOnceAndStaysThere) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    engine::vehicle::CarController* car = Car();
+    ASSERT_TRUE(car);
+    // Over the side of the road, moving fast.
+    car->rigidbody()->SetPosition({40, 5, 100});
+    car->rigidbody()->SetVelocity({20, 0, 0});
+    int respawns = 0;
+    bool was = false;
+    auto count = [&] {
+        const bool now = FreeRoam() && FreeRoam()->isRepostioning;
+        respawns += now && !was;
+        was = now;
+    };
+    ASSERT_TRUE(RunUntil([&] { return respawns == 1 && !was; }, 20, count)) << "put back once";
+    RunUntil([] { return false; }, 15, count);
+    EXPECT_EQ(respawns, 1) << "no second fall after the first respawn";
+    const engine::Vector3 at = Car()->transform().position();
+    EXPECT_NEAR(at.x, 0, 1);
+    EXPECT_NEAR(at.z, 0, 1);
+    EXPECT_GT(at.y, -1);
+}
+
+}  // namespace
+}  // namespace content_test
