@@ -87,21 +87,21 @@ void RunUp() { Slab("Road", {0, -0.5f, (kRunUp - 20) / 2}, {kRoadWidth, 1, kRunU
 
 float RampEnd() { return kRunUp + kLevelRampLength; }
 
-void BuildJumpLevel(const Tables& tables, const JumpLevel& spec) {
+void BuildJumpLevel(const Tables& tables, const JumpLevel& layout) {
     auto* level = LevelBase<Q::JumpChallengeGameMode>(tables, "JumpChallengeGameMode");
-    level->totalContainer = spec.containers;
+    level->totalContainer = layout.containers;
     level->animator = level->gameObject().AddComponent<engine::Animator>();
     level->animator->SetEnabled(false);
     level->cinematicVcam = engine::GameObject::Create("CinematicCamera");
     RunUp();
-    Ramp("JumpRamp", 0, kRunUp, kLevelRampLength, spec.rampAngle, 10);
+    Ramp("JumpRamp", 0, kRunUp, kLevelRampLength, layout.rampAngle, 10);
     // Past the lip the car is out of the start: its next touch of the road decides the level.
     TriggerBox("StartOut", "TriggerOut", {0, 10, RampEnd() + 2}, {kRoadWidth, 20, 1});
     const float pitStart = RampEnd();
-    const float pitLength = kFirstContainer + kContainerSpacing * static_cast<float>(spec.containers);
+    const float pitLength = kFirstContainer + kContainerSpacing * static_cast<float>(layout.containers);
     Slab("PitFloor", {0, -0.5f, pitStart + pitLength / 2}, {kRoadWidth, 1, pitLength}, 0);
     TriggerBox("Pit", "LevelOut", {0, kPitDepth / 2, pitStart + pitLength / 2}, {kRoadWidth, kPitDepth, pitLength});
-    for (int i = 0; i < spec.containers; ++i) {
+    for (int i = 0; i < layout.containers; ++i) {
         const float z = pitStart + kFirstContainer + kContainerSpacing * static_cast<float>(i);
         Slab("Container" + std::to_string(i + 1), {0, 1.2f, z}, {6, 2.4f, 2.4f}, 0);
         engine::BoxCollider* pass = TriggerBox("ContainerPass" + std::to_string(i + 1), "Container",
@@ -111,30 +111,30 @@ void BuildJumpLevel(const Tables& tables, const JumpLevel& spec) {
     Slab("Landing", {0, -0.5f, pitStart + pitLength + 100}, {kRoadWidth, 1, 200}, kRoadLayer);
 }
 
-void BuildMegaRampLevel(const Tables& tables, const MegaRampLevel& spec) {
+void BuildMegaRampLevel(const Tables& tables, const MegaRampLevel& layout) {
     LevelBase<Q::MegaRampGameMode>(tables, "MegaRampGameMode");
     RunUp();
-    Ramp("MegaRamp", 0, kRunUp, kLevelRampLength, spec.rampAngle, 12);
-    const float landing = RampEnd() + spec.gap;
-    Slab("GapFloor", {0, -0.5f, RampEnd() + spec.gap / 2}, {kRoadWidth * 2, 1, spec.gap}, 0);
-    TriggerBox("Gap", "LevelOut", {0, 1, RampEnd() + spec.gap / 2}, {kRoadWidth * 2, 2, spec.gap});
+    Ramp("MegaRamp", 0, kRunUp, kLevelRampLength, layout.rampAngle, 12);
+    const float landing = RampEnd() + layout.gap;
+    Slab("GapFloor", {0, -0.5f, RampEnd() + layout.gap / 2}, {kRoadWidth * 2, 1, layout.gap}, 0);
+    TriggerBox("Gap", "LevelOut", {0, 1, RampEnd() + layout.gap / 2}, {kRoadWidth * 2, 2, layout.gap});
     Slab("Landing", {0, -0.5f, landing + 100}, {kRoadWidth, 1, 200}, kRoadLayer);
     TriggerBox("Finish", "LevelFinish", {0, 2, landing + 40}, {kRoadWidth, 4, 4});
 }
 
-void BuildHighwayLevel(const Tables& tables, const HighwayLevel& spec) {
+void BuildHighwayLevel(const Tables& tables, const HighwayLevel& layout) {
     auto* level = LevelBase<Q::HighwayGameMode>(tables, "HighwayGameMode");
-    Slab("Highway", {0, -0.5f, spec.length / 2}, {20, 1, spec.length + 60}, kRoadLayer);
-    TriggerBox("Finish", "LevelWin", {0, 2, spec.length}, {20, 4, 4});
+    Slab("Highway", {0, -0.5f, layout.length / 2}, {20, 1, layout.length + 60}, kRoadLayer);
+    TriggerBox("Finish", "LevelWin", {0, 2, layout.length}, {20, 4, 4});
     auto* traffic = engine::GameObject::Create("Traffic")->AddComponent<engine::traffic::TrafficSystem>();
     for (float x : {-4.0f, 4.0f}) {
         engine::traffic::TrafficLane lane;
-        lane.points = {{x, 0, -20}, {x, 0, spec.length + 20}};
+        lane.points = {{x, 0, -20}, {x, 0, layout.length + 20}};
         lane.speedLimit = 50;
         traffic->lanes.push_back(lane);
     }
     traffic->carPrefabs = {engine::Prefab(kTrafficCarPrefab)};
-    traffic->maxCars = spec.traffic;
+    traffic->maxCars = layout.traffic;
     traffic->SetEnabled(false);
     level->trafficComponent = traffic;
 }
@@ -148,19 +148,19 @@ void BuildTutorialLevel(const Tables& tables) {
     TriggerBox("TutorialEnd", "Tutorial", {0, 2, 280}, {kRoadWidth, 4, 4});
 }
 
-template <class Spec, size_t N>
-bool Names(const Spec (&specs)[N], const std::string& scene) {
-    for (const Spec& spec : specs)
-        if (scene == spec.name) return true;
+template <class Layout, size_t N>
+bool Names(const Layout (&layouts)[N], const std::string& scene) {
+    for (const Layout& layout : layouts)
+        if (scene == layout.name) return true;
     return false;
 }
 
 // Every record of the mode names one of the mode's level scenes.
-template <class Spec, size_t N>
-void CheckRecords(const std::vector<Q::LevelRequire>& records, const std::string& list, const Spec (&specs)[N],
+template <class Layout, size_t N>
+void CheckRecords(const std::vector<Q::LevelRequire>& records, const std::string& list, const Layout (&layouts)[N],
                   const std::string& kind) {
     for (size_t i = 0; i < records.size(); ++i)
-        if (!Names(specs, records[i].sceneName))
+        if (!Names(layouts, records[i].sceneName))
             throw engine::TableError("vehicle_catalogue.json", list + "[" + std::to_string(i) + "].sceneName",
                                      "\"" + records[i].sceneName + "\" is not a " + kind + " level scene");
 }
@@ -173,14 +173,14 @@ void RegisterLevelScenes(std::shared_ptr<const Tables> tables) {
     CheckRecords(catalogue.megaRampChallengeDatas, "megaRampChallengeDatas", kMegaRampLevels, "mega-ramp");
     CheckRecords(catalogue.highwayModeChallengeDatas, "highwayModeChallengeDatas", kHighwayLevels, "highway");
     int index = kFirstLevelIndex;
-    for (const JumpLevel& spec : kJumpLevels)
-        engine::SceneManager::Register(spec.name, index++, [tables, spec](engine::Scene) { BuildJumpLevel(*tables, spec); });
-    for (const MegaRampLevel& spec : kMegaRampLevels)
-        engine::SceneManager::Register(spec.name, index++,
-                                       [tables, spec](engine::Scene) { BuildMegaRampLevel(*tables, spec); });
-    for (const HighwayLevel& spec : kHighwayLevels)
-        engine::SceneManager::Register(spec.name, index++,
-                                       [tables, spec](engine::Scene) { BuildHighwayLevel(*tables, spec); });
+    for (const JumpLevel& layout : kJumpLevels)
+        engine::SceneManager::Register(layout.name, index++, [tables, layout](engine::Scene) { BuildJumpLevel(*tables, layout); });
+    for (const MegaRampLevel& layout : kMegaRampLevels)
+        engine::SceneManager::Register(layout.name, index++,
+                                       [tables, layout](engine::Scene) { BuildMegaRampLevel(*tables, layout); });
+    for (const HighwayLevel& layout : kHighwayLevels)
+        engine::SceneManager::Register(layout.name, index++,
+                                       [tables, layout](engine::Scene) { BuildHighwayLevel(*tables, layout); });
     engine::SceneManager::Register(kTutorialLevel, index, [tables](engine::Scene) { BuildTutorialLevel(*tables); });
 }
 

@@ -91,11 +91,13 @@ void GameManager::ToGarageVehicleUnlock() {
 }
 
 engine::Routine GameManager::LoadingToHome(bool init, bool initToCustomize) {
-    if (!init)
+    if (!init) {
+        if (IGUIManager* gui = GUIManagerInstance()) gui->ShowSettingPanelOnly(false);
         if (ICanvasGame* hud = GameHud()) {
             hud->ShowGamePopup("GameButtons", false);
             if (gameMode == GAMEMODE::Hunting) hud->ShowHuntingModeUI(false);
         }
+    }
     co_await engine::Seconds(0.5f);
     co_await ShowLoadingBackground();
     if (!init) SoundManager::Instance()->MuteMusic(true, true);

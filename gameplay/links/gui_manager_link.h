@@ -33,6 +33,8 @@ public:
     // Re-creates the canvas shared by all scenes, on the UI root.
     virtual void LoadMultiSceneCanvas() = 0;
     virtual void ShowNative(bool show) = 0;
+    // The shared canvas's settings panel alone, shown or hidden.
+    virtual void ShowSettingPanelOnly(bool show) = 0;
     // The canvases made by the last switch; null while absent.
     virtual ICanvasGame* canvasGame() const = 0;
     virtual ICanvasHome* canvasHome() const = 0;

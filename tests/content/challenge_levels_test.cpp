@@ -71,6 +71,9 @@ TEST_P(ChallengeWinTest, FromAcceptanceToTheRewardAndBackToFreeRoamPayingOnceAnd
 
     ASSERT_TRUE(DriveUntilDecided(60));
     ASSERT_TRUE(Car()->isShowingFinish) << "a full-throttle run wins " << level.scene;
+    if (level.mode == Q::GAMEMODE::JumpChalenge) {
+        EXPECT_EQ(Hud()->textPass->text(), "5/5") << "the containers passed";
+    }
     ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("QuitToFreeRoam").has_value(); }, 20))
         << "the reward panel ends on its buttons";
     EXPECT_EQ(level.counter(), 1) << "advanced once, when the panel opened";
@@ -88,7 +91,9 @@ TEST_P(ChallengeWinTest, FromAcceptanceToTheRewardAndBackToFreeRoamPayingOnceAnd
     EXPECT_LE(lines.size(), 3u);
     EXPECT_EQ(lines.front(), "LEVEL PASSED ");
     EXPECT_EQ(shownMoney, Flow()->levelTotalPassedMoney);
-    if (level.modeLine && lines.size() < 3) EXPECT_EQ(lines.back().rfind(level.modeLine, 0), 0u) << lines.back();
+    if (level.modeLine && lines.size() < 3) {
+        EXPECT_EQ(lines.back().rfind(level.modeLine, 0), 0u) << lines.back();
+    }
 
     ASSERT_TRUE(TapWhenReady("QuitToFreeRoam"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Dock" && Car() && !Flow()->isLoading; }, 15));

@@ -10,7 +10,9 @@
 #include "gameplay/flow/game_mode_base.h"
 #include "gameplay/flow/jump_challenge_game_mode.h"
 #include "platform/core/game_object.h"
+#include "platform/core/time.h"
 #include "platform/ui/image.h"
+#include "platform/vehicle/ui_pedal.h"
 #include "platform/ui/text.h"
 #include "tests/content/support/content_world.h"
 #include "tests/gameplay/support/fake_free_roam.h"
@@ -153,6 +155,45 @@ TEST_F(LevelEndTest, TheRestartOfferDrainsInSevenAndAHalfSecondsThenReturnsToFre
     EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::FreeRoam) << "closed at once";
     Run(9);
     EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::FreeRoam);
+}
+
+TEST_F(LevelEndTest, TheCountdownsShowTheirTimeAndEndOnTheirOwnActions) {
+    // The climb clock: back to free roam when it runs out, and a restart replaces the running one.
+    Flow()->gameMode = Q::GAMEMODE::Climb;
+    Flow()->currentTimeClimb = 3;
+    hud->StartTimeClimb();
+    Run(1);
+    EXPECT_EQ(hud->textTimeClimb->text(), "0:01") << "3 s less one second and a frame";
+    Flow()->currentTimeClimb = 10;
+    hud->StartTimeClimb();
+    Run(5);
+    EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::Climb) << "the first clock was replaced";
+    Run(5.1f);
+    EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::FreeRoam);
+    EXPECT_EQ(hud->textTimeClimb->text(), "0:00");
+
+    // The tutorial clock ends the tutorial once.
+    Q::GameDatas::SetTutorialTime(2);
+    hud->StartTimeTutorial();
+    Run(2.1f);
+    EXPECT_TRUE(hud->isFinishTutorial);
+
+    // The invitation's bar drains over its time, counting the seconds down.
+    engine::RoutineHandle invite = hud->StartCoroutine(hud->IInviteChallengeCountDown(10));
+    Run(1.5f);
+    EXPECT_EQ(hud->inviteChallengeTextCountdown->text(), "AD WILL BE SHOWN IN 8S");
+    EXPECT_NEAR(hud->inviteLoadImage->fillAmount(), 0.85f, 0.01f);
+    Run(8.6f);
+    EXPECT_FALSE(invite.IsRunning());
+}
+
+TEST_F(LevelEndTest, TheGasButtonHeldIsWhatTheStuckCheckReads) {
+    engine::vehicle::UIPedal* gas = hud->gasPedal();
+    ASSERT_TRUE(gas);
+    gas->pressing = true;
+    EXPECT_TRUE(hud->isPressingGasButton());
+    gas->pressing = false;
+    EXPECT_FALSE(hud->isPressingGasButton());
 }
 
 TEST_F(LevelEndTest, HuntingPointsWinWhenTheyReachOrPassTheTarget) {

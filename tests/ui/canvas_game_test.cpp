@@ -11,6 +11,8 @@
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "foundation/vehicles/vehicle_records.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "platform/anim/animator.h"
 #include "platform/core/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -163,7 +165,9 @@ TEST_F(CanvasGameTest, QueuedStuntsShowEveryThreePointThreeSecondsAndEachPaysTwo
         Frames(1, 0.05f);
         if (TextOf(game->stuntText) != shown.back().first)
             shown.emplace_back(TextOf(game->stuntText), engine::Time::time() - start);
-        if (engine::Time::time() - start < 1.9f) EXPECT_EQ(Q::GameDatas::Money(), 40) << "nothing paid before 2 s";
+        if (engine::Time::time() - start < 1.9f) {
+            EXPECT_EQ(Q::GameDatas::Money(), 40) << "nothing paid before 2 s";
+        }
     }
     // Each wait ends on the first frame past it, so a later stunt may come a frame or two late.
     const std::vector<std::string> names{"JUMP", "BARREL ROLL", "FRONT FLIP"};
@@ -178,6 +182,40 @@ TEST_F(CanvasGameTest, QueuedStuntsShowEveryThreePointThreeSecondsAndEachPaysTwo
     EXPECT_EQ(Q::GameDatas::Money(), 266);
     EXPECT_EQ(TextOf(game->totalMoneyText), "266");
     EXPECT_FALSE(game->isShowingStuntUI());
+}
+
+TEST_F(CanvasGameTest, ADriftShowsItsMetresWhileItLastsAndPaysFivePerWholeMetreOrNothingWithoutItsElements) {
+    Q::GameDatas::SetMoney(0);
+    // The player car's stunt detector, without a car under it: the test drives its drift.
+    auto* drift = engine::GameObject::Create("Car")->AddComponent<Q::VehicleStuntDetect>();
+    Q::GameManager::Instance()->vehicleStuntDetect = drift;
+    for (bool complete : {false, true}) {
+        Q::CanvasGame* game = MakeHud();
+        game->distanceText = Label("Distance", game->gameObject());
+        game->moneyStuntText = Label("StuntMoney", game->gameObject());
+        if (complete) {
+            game->stuntNameAnim = game->gameObject().AddComponent<engine::Animator>();
+            game->moneyAnim = game->distanceText->gameObject().AddComponent<engine::Animator>();
+            game->moneyStuntIcon = &game->moneyStuntText->transform();
+            game->totalMoneyIcon = &game->totalMoneyText->transform();
+        }
+        drift->drifting = true;
+        drift->driftDist = 3;
+        game->ShowDriftStunt({"DRIFT", "", 0});
+        Frames(2, 0.05f);
+        drift->driftDist = 12.7f;
+        Frames(2, 0.05f);
+        EXPECT_EQ(TextOf(game->distanceText), "12.70m");
+        EXPECT_EQ(TextOf(game->moneyStuntText), "+60");
+        drift->drifting = false;
+        Frames(1, 0.05f);
+        Frames(40, 0.05f);  // 2 s
+        EXPECT_EQ(Q::GameDatas::Money(), complete ? 60 : 0) << complete;
+        Frames(30, 0.05f);
+        EXPECT_EQ(game->isShowingStuntUI(), !complete) << "a display without its elements stays up, holding the queue";
+        engine::Destroy(&game->gameObject());
+        Frames(1);
+    }
 }
 
 TEST_F(CanvasGameTest, TheCheckpointTextHidesOneAndAHalfSecondsAfterTheLatestShow) {

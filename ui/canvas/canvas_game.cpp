@@ -8,6 +8,7 @@
 #include "foundation/vehicles/vehicle_records.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/jump_challenge_game_mode.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
@@ -143,8 +144,9 @@ void CanvasGame::SetEnteringText(const std::string& text) { SetText(enteringText
 
 void CanvasGame::ShowEnteringModeUIChose(bool show) { Trigger(enteringModeAnim, show ? "Show" : "Close"); }
 
-void CanvasGame::ShowTextAnim(int) {
-    // The count over the level's container total comes with the jump challenge's level data.
+void CanvasGame::ShowTextAnim(int count) {
+    const JumpChallengeGameMode* level = GameManager::Instance()->jumpChallengeGameMode.get();
+    SetText(textPass, engine::text::Int(count) + "/" + engine::text::Int(level ? level->totalContainer : 0));
     Trigger(textPassAnim, "Show");
 }
 

@@ -68,7 +68,7 @@ void CanvasGame::ShowSuntUI() {
     stuntQueue.pop_front();
     SetText(stuntText, next.stuntName);
     SetText(distanceText, next.distance);
-    SetText(moneyStuntText, "+" + engine::text::Int(next.money));
+    SetText(moneyStuntText, std::string("+").append(engine::text::Int(next.money)));
     if (engine::CanvasGroup* holder = stuntHolderCanvasGroup.get()) holder->SetAlpha(1);
     Trigger(stuntNameAnim, "Show");
     Trigger(moneyAnim, "Show");
@@ -120,7 +120,7 @@ engine::Routine CanvasGame::CheckQueueDrift() {
         metres = car->driftDist;
         total = SaturatingInt(static_cast<double>(SaturatingInt(metres)) * kDriftMoneyPerMetre);
         SetText(distanceText, engine::text::Format(metres, "0.00") + "m");
-        SetText(moneyStuntText, "+" + engine::text::Int(total));
+        SetText(moneyStuntText, std::string("+").append(engine::text::Int(total)));
         co_await engine::NextFrame{};
     }
     // Without its elements the display stops here, unpaid, and keeps later stunts waiting.

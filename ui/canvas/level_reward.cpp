@@ -94,9 +94,9 @@ engine::Routine LevelReward::IShowReward() {
     while (true) {
         co_await engine::Seconds(0.5f);
         if (flow->stuntStrings.empty()) break;
-        ShowLine();
+        engine::Ref<engine::GameObject> shown = ShowLine();
         co_await engine::Seconds(0.3f);
-        if (engine::GameObject* line = rewarItems.back().get(); line && line->transform().childCount() > 0)
+        if (engine::GameObject* line = shown.get(); line && line->transform().childCount() > 0)
             line->transform().GetChild(line->transform().childCount() - 1)->gameObject().SetActive(true);
         co_await engine::Seconds(0.5f);
         if (flow->stuntStrings.empty() || currentCount >= kMaxLines) break;
@@ -105,20 +105,20 @@ engine::Routine LevelReward::IShowReward() {
     PopupManager::Popup().ShowPopup(PopupGame::FinishButton);
 }
 
-void LevelReward::ShowLine() {
+engine::GameObject* LevelReward::ShowLine() {
     GameManager* flow = GameManager::Instance();
     const StuntString next = flow->stuntStrings.front();
     flow->stuntStrings.pop_front();
     engine::GameObject* line = engine::Instantiate(itemRewardTemplate, &transform());
-    if (!line) return;
+    if (!line) return nullptr;
     line->SetActive(true);
     rewarItems.emplace_back(line);
     SetChildText(*line, 0, next.stuntName + " " + next.distance);
-    SetChildText(*line, 1, "+" + engine::text::Int(next.money));
+    SetChildText(*line, 1, std::string("+").append(engine::text::Int(next.money)));
     flow->levelTotalPassedMoney = SaturatingInt(static_cast<double>(flow->levelTotalPassedMoney) + next.money);
     const int slot = currentCount++;
     engine::Transform* target = slot < static_cast<int>(itemPos.size()) ? itemPos[static_cast<size_t>(slot)].get() : nullptr;
-    if (!target) return;
+    if (!target) return line;
     const float below = HalfHeight(*line) - static_cast<float>(engine::Screen::height() / 2) - kScreenMargin;
     line->transform().SetLocalPosition({target->localPosition().x, below, 0});
     engine::Ref<engine::GameObject> landed(line);
@@ -130,6 +130,7 @@ void LevelReward::ShowLine() {
                 engine::Tweens::Scale(landed->transform(), 1.0f, kSlide);
             });
         });
+    return line;
 }
 
 engine::Routine LevelReward::IClose(bool restart, bool quit) {
@@ -138,7 +139,9 @@ engine::Routine LevelReward::IClose(bool restart, bool quit) {
     if (IAdsManager* ads = AdsManagerInstance()) ads->HideMrec();
     PopupManager::Popup().ClosePopup(PopupGame::FinishButton);
     co_await engine::Seconds(0.25f);
-    for (const auto& shown : rewarItems) {
+    // A copy: another close running at the same time empties the list while this one waits.
+    const std::vector<engine::Ref<engine::GameObject>> lines = rewarItems;
+    for (const auto& shown : lines) {
         engine::GameObject* line = shown.get();
         if (!line) continue;
         const float right = HalfWidth(*line) + static_cast<float>(engine::Screen::width() / 2) + kScreenMargin;

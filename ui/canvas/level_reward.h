@@ -41,7 +41,8 @@ protected:
 
 private:
     engine::Routine IShowReward();
-    void ShowLine();
+    // The next queued line, in its slot and paid into the level's total; null when none could be made.
+    engine::GameObject* ShowLine();
     // Back in free roam: after a hunt the HUD comes back, from a level scene the free-roam scene loads.
     static void ToFreeRoam();
 

@@ -54,6 +54,7 @@ public:
     engine::Routine ISwitchCanvas(GUITEMPLATE canvas, std::function<void()> onDone) override;
     void LoadMultiSceneCanvas() override;
     void ShowNative(bool show) override;
+    void ShowSettingPanelOnly(bool show) override;
     ICanvasGame* canvasGame() const override { return canvas_game_.get(); }
     ICanvasHome* canvasHome() const override { return canvas_home_.get(); }
 

@@ -49,6 +49,10 @@ engine::Routine GUIManager::SwitchCanvasOnRoot(GUITEMPLATE canvas, std::function
     if (onDone) onDone();
 }
 
+void GUIManager::ShowSettingPanelOnly(bool show) {
+    if (CanvasMultiScene* shared = canvasMultiScene.get()) shared->ShowSettingPanelOnly(show);
+}
+
 void GUIManager::LoadMultiSceneCanvas() {
     // Two loads in a row make one shared canvas: the one still loading stops.
     StopCoroutine(loadingMultiScene_);

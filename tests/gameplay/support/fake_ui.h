@@ -53,6 +53,9 @@ public:
     }
     void LoadMultiSceneCanvas() override { calls.push_back("LoadMultiSceneCanvas"); }
     void ShowNative(bool show) override { calls.push_back(show ? "ShowNative true" : "ShowNative false"); }
+    void ShowSettingPanelOnly(bool show) override {
+        calls.push_back(show ? "ShowSettingPanelOnly true" : "ShowSettingPanelOnly false");
+    }
     Q::ICanvasGame* canvasGame() const override {
         return current == Q::GUITEMPLATE::Game ? const_cast<FakeUi*>(this) : nullptr;
     }
