@@ -4,6 +4,7 @@
 #include "foundation/sound/sound_manager.h"
 #include "foundation/vehicles/vehicle_keys.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/allowed_interstitial.h"
 #include "platform/anim/playable_director.h"
 #include "platform/core/game_object.h"
 #include "platform/core/prefs.h"
@@ -26,7 +27,10 @@ void ClimbEffect::ShowEffect() {
         [camera] {
             if (engine::GameObject* finale = camera.get()) finale->SetActive(true);
         },
-        [] { GameManager::Instance()->ToHome(); });
+        [] {
+            ShowAllowedInterstitial("ad_interstitial_vehicleclimbgift");
+            GameManager::Instance()->ToHome();
+        });
 }
 
 }  // namespace QuavGame::Ultilities

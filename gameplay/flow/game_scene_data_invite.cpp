@@ -8,6 +8,7 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_records.h"
 #include "gameplay/flow/level_trigger.h"
+#include "gameplay/links/allowed_interstitial.h"
 #include "gameplay/links/free_roam_hud_link.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
@@ -124,6 +125,7 @@ engine::Routine GameSceneData::IPopupInviteShow() {
     co_await engine::Seconds(kInviteStepWait);
     InviteChallengeCheck();
     QuavHelper::LogEvent("Popup_challenge_autoClose");
+    ShowAllowedInterstitial("ad_interstitial_autoclosepopup");
     currentLevelTrigger.reset();
 }
 
@@ -154,6 +156,7 @@ void GameSceneData::CloseInviteChallenge() {
     isShowingInvite = false;
     currentLevelTrigger.reset();
     InviteChallengeCheck();
+    ShowAllowedInterstitial("ad_interstitial_closepopup");
 }
 
 }  // namespace QuavGame::Ultilities

@@ -13,6 +13,7 @@
 #include "platform/world/nav_mesh_area.h"
 #include "platform/world/spline.h"
 #include "tests/gameplay/support/gameplay_world.h"
+#include "tests/gameplay/support/recording_ads.h"
 
 namespace gameplay_test {
 namespace {
@@ -190,6 +191,25 @@ TEST_F(FreeRoamTest, DecliningClosesTheOfferAndWaitsAFullTimeForTheNext) {
     EXPECT_EQ(Shown("ChallengeInvite"), 1);
     Seconds(1);
     EXPECT_EQ(Shown("ChallengeInvite"), 2);
+}
+
+TEST_F(FreeRoamTest, AnInvitationLeftOrDeclinedAsksForItsInterstitialOnlyWhereTheSwitchAllowsIt) {
+    Zones(4);
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<RecordingAds>();
+    ui->inviteCountDown = 10;
+    Seconds(72);  // shown at 60, closed itself at 71.5
+    Seconds(61);
+    ASSERT_TRUE(freeRoam->isShowingInvite);
+    freeRoam->CloseInviteChallenge();
+    EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"ad_interstitial_autoclosepopup", "ad_interstitial_closepopup"}));
+    Q::GameDatas::SetUseInter("false");
+    Seconds(61);
+    freeRoam->CloseInviteChallenge();
+    Q::GameDatas::SetUseInter("true");
+    catalogue->unlockAll = true;
+    Seconds(61);
+    freeRoam->CloseInviteChallenge();
+    EXPECT_EQ(ads->interstitials.size(), 2u);
 }
 
 TEST_F(FreeRoamTest, AcceptingEntersTheZonesChallengeAsAnInvitation) {

@@ -16,6 +16,7 @@
 #include "platform/core/time.h"
 #include "platform/render/text_mesh.h"
 #include "tests/gameplay/support/gameplay_world.h"
+#include "tests/gameplay/support/recording_ads.h"
 
 namespace gameplay_test {
 namespace {
@@ -341,6 +342,12 @@ TEST_F(LevelObjectsTest, TheClimbPrizeGivesTheGiftCarOnceThenCallsTheFinaleCamer
     EXPECT_FALSE(prize->vcam->activeSelf());
     Seconds(0.2f);
     EXPECT_TRUE(prize->vcam->activeSelf());
+    // 4 s later the way home, with its interstitial.
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<RecordingAds>();
+    Seconds(3.9f);
+    EXPECT_TRUE(ads->interstitials.empty());
+    Seconds(0.2f);
+    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"ad_interstitial_vehicleclimbgift"});
 }
 
 TEST_F(LevelObjectsTest, AClimbPrizeWithoutAGiftCarUnlocksNothing) {
