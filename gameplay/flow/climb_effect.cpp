@@ -16,6 +16,8 @@ void ClimbEffect::ShowEffect() {
     GameManager* flow = GameManager::Instance();
     if (!flow->vehicleGift.empty()) {
         SoundManager::Instance()->PlaySound(SoundName::CrowdCheering, AudioSetting::Default, 1);
+        // The car driven up keeps its damage: saved before the gift becomes the current car.
+        flow->SaveMeshDamage();
         engine::Prefs::SetString(VehicleKeys::Unlock(flow->vehicleGift), "true");
         GameDatas::SetCurrentVehicle(flow->vehicleGift);
         // The prize is given: the next climb offers the next gift car or the power box.

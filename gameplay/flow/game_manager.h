@@ -166,6 +166,8 @@ public:
     void QuitToFreeRoam();
     void BackToFreeRoam();
     void ResetGameModeData();
+    // The driven car's damaged meshes written to its files.
+    void SaveMeshDamage();
     // The free-roam controller's challenge side, or null (no free roam, or a controller without one).
     IFreeRoamChallenges* freeRoamChallenges() const;
 
@@ -222,7 +224,6 @@ private:
     engine::Routine IWait2();
     // The level record starts: the pass entry queued with its prize.
     void QueuePassEntry();
-    void SaveMeshDamage();
     void RepairCurrentVehicle();
     // Back in free roam with the challenge refused (no level records for its mode).
     void RefuseChallenge();

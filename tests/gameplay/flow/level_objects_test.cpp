@@ -15,6 +15,7 @@
 #include "platform/core/prefs.h"
 #include "platform/core/time.h"
 #include "platform/render/text_mesh.h"
+#include "tests/gameplay/support/counting_damage.h"
 #include "tests/gameplay/support/gameplay_world.h"
 #include "tests/gameplay/support/recording_ads.h"
 
@@ -330,6 +331,8 @@ TEST_F(MoneyTest, InTheTutorialEachPickupCountsOnceUpToTheLastAndStaysUsed) {
 }
 
 TEST_F(LevelObjectsTest, TheClimbPrizeGivesTheGiftCarOnceThenCallsTheFinaleCamera) {
+    CarController* car = PlayerCar();
+    auto* damage = car->gameObject().AddComponent<CountingDamage>();
     auto* prize = engine::GameObject::Create("Prize")->AddComponent<Q::ClimbEffect>();
     prize->vcam = engine::GameObject::Create("FinaleCamera");
     prize->vcam->SetActive(false);
@@ -338,6 +341,7 @@ TEST_F(LevelObjectsTest, TheClimbPrizeGivesTheGiftCarOnceThenCallsTheFinaleCamer
     EXPECT_EQ(engine::Prefs::GetString(Q::VehicleKeys::Unlock("Falcon_Rally_Vehicle")), "true");
     EXPECT_EQ(Q::GameDatas::CurrentVehicle(), "Falcon_Rally_Vehicle");
     EXPECT_TRUE(Flow()->vehicleGift.empty());
+    EXPECT_EQ(damage->saves, 1) << "the car driven up keeps its damage";
     Seconds(1.4f);
     EXPECT_FALSE(prize->vcam->activeSelf());
     Seconds(0.2f);
