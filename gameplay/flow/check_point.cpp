@@ -67,13 +67,14 @@ void CheckPoint::StartClimb() {
     GameManager* flow = GameManager::Instance();
     if (GameSceneData* freeRoam = flow->gameSceneData.get()) freeRoam->firstCheckPointPos = &gameObject();
     flow->currentTimeClimb = time;
+    // Which track is climbed, whether or not its intro plays: the prize counts that track's level.
+    flow->isClimb1 = isClimb1;
     if (hasIntro) {
         if (ICanvasGame* hud = GameHud()) {
             hud->StartTimeClimb();
             hud->ShowProgessClimb(true);
         }
     } else {
-        flow->isClimb1 = isClimb1;
         QuavHelper::LogFB("Level_start_Climb", "Level", std::to_string(Level()));
         hasIntro = true;
         // The intro holds the car in place; the climb's start lets it go.

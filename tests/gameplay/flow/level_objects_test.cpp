@@ -271,7 +271,9 @@ TEST_F(ClimbTrackTest, LaterCheckpointsMoveTheRespawnAndTheLastOneBringsUpNothin
     DrivingCar(8);
     Steps(1);
     points[0]->hasIntro = true;  // the intro was seen: the clock starts again at once
+    Flow()->isClimb1 = false;    // the other track was climbed last
     Seconds(8);
+    EXPECT_TRUE(Flow()->isClimb1) << "the prize counts this track";
     EXPECT_EQ(ui->Count("StartTimeClimb"), 1);
     EXPECT_EQ(freeRoam->currentCheckPointIndex, 2);
     EXPECT_EQ(freeRoam->currentCheckPointSpawnPoint, points[2]->spawnPoint);
