@@ -11,6 +11,8 @@
 #include "platform/core/assets.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/traffic/traffic_system.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
 #include "platform/vehicle/car_controller.h"
 #include "platform/vehicle/vehicle_manager.h"
 #include "platform/world/mini_map.h"
@@ -73,6 +75,35 @@ TEST_F(FreeRoamDockTest, TheDockHasItsZonesClimbsPickupsAndHandsTheCarToTrafficA
     ASSERT_TRUE(map && freeRoam->currentPlayerTransform);
     EXPECT_EQ(map->target.get(), &freeRoam->currentPlayerTransform->transform());
     EXPECT_TRUE(freeRoam->IsDockGameUI()) << "the minimap is up with the free-roam HUD";
+}
+
+TEST_F(FreeRoamDockTest, TheHudTakesTheMinimapWithItAndNamesTheCancelledChallenge) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Q::GameSceneData* freeRoam = FreeRoam();
+    Q::CanvasGame* hud = Hud();
+    ASSERT_TRUE(freeRoam && hud);
+    ASSERT_TRUE(freeRoam->IsDockGameUI());
+    hud->ShowInitGameGUI(false, false);
+    Run(0.6f);
+    EXPECT_FALSE(freeRoam->IsDockGameUI()) << "faded out with the free-roam HUD";
+    EXPECT_FALSE(freeRoam->miniMapGroup->blocksRaycasts);
+    hud->ShowCanvasGame(true);
+    EXPECT_TRUE(freeRoam->IsDockGameUI()) << "at once with the whole HUD";
+    hud->ShowHuntingModeUI(true);
+    EXPECT_TRUE(freeRoam->allowCountDownHuntingMode);
+    hud->ShowHuntingModeUI(false);
+    EXPECT_FALSE(freeRoam->allowCountDownHuntingMode);
+
+    freeRoam->inviteGamemode = Q::GAMEMODE::Hunting;
+    hud->ShowCancleMission(true);
+    Run(0.5f);
+    EXPECT_EQ(hud->textCancle->text(), "HUNTING CHALLENGE CANCLED!");
+    EXPECT_TRUE(hud->textCancle->gameObject().activeInHierarchy());
+    hud->ShowCancleMission(false);
+    freeRoam->inviteGamemode = Q::GAMEMODE::Climb;  // no text of its own: the last one stays
+    hud->ShowCancleMission(true);
+    EXPECT_EQ(hud->textCancle->text(), "HUNTING CHALLENGE CANCLED!");
 }
 
 TEST_F(FreeRoamDockTest, ACarThatLeavesTheRoadIsPutBackOnItOnceAndStaysThere) {
