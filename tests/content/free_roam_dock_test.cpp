@@ -8,7 +8,9 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_trigger.h"
 #include "gameplay/flow/money.h"
+#include "foundation/vehicles/vehicle_keys.h"
 #include "platform/core/assets.h"
+#include "platform/core/prefs.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/ui/canvas_group.h"
@@ -104,6 +106,47 @@ TEST_F(FreeRoamDockTest, TheHudTakesTheMinimapWithItAndNamesTheCancelledChalleng
     freeRoam->inviteGamemode = Q::GAMEMODE::Climb;  // no text of its own: the last one stays
     hud->ShowCancleMission(true);
     EXPECT_EQ(hud->textCancle->text(), "HUNTING CHALLENGE CANCLED!");
+}
+
+// A climb's intro picks the prize: the first gift car not yet owned, else the power box, and no car.
+TEST_F(FreeRoamDockTest, TheClimbIntroPutsTheNextGiftCarOrThePowerBoxAtThePrizeAndSkippingItStartsTheClimb) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Q::GameSceneData* freeRoam = FreeRoam();
+    ASSERT_GE(freeRoam->vehicleGift.size(), 2u);
+    engine::Prefs::SetString(Q::VehicleKeys::Unlock(freeRoam->vehicleGift[0].name()), "true");
+    // The first track's intro, which its first checkpoint switches on.
+    auto* first = freeRoam->checkpoints->transform().GetChild(0)->GetChild(0)->GetComponent<Q::CheckPoint>();
+    ASSERT_TRUE(first && first->climb);
+    engine::GameObject* intro = first->climb.get();
+    engine::Rigidbody* body = Car()->rigidbody();
+    // As the first checkpoint leaves it: the car held, the track's time set.
+    body->SetConstraints(engine::RigidbodyConstraints::FreezeAll);
+    Flow()->currentTimeClimb = 300;
+    intro->SetActive(true);
+    EXPECT_EQ(Flow()->vehicleGift, freeRoam->vehicleGift[1].name());
+    ASSERT_TRUE(freeRoam->spline);
+    EXPECT_TRUE(freeRoam->currentTimeLineClimb);
+    engine::Transform* spot = intro->transform().Find("GiftSpot");
+    ASSERT_TRUE(spot);
+    EXPECT_EQ(spot->childCount(), 1);
+    EXPECT_EQ(spot->GetChild(0)->gameObject().name(), freeRoam->vehicleGift[1].name());
+
+    freeRoam->currentTimeLineClimb->SkipIntro();
+    EXPECT_EQ(body->constraints(), engine::RigidbodyConstraints::None);
+    EXPECT_FALSE(intro->transform().Find("IntroTimeline")->gameObject().activeSelf());
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_TRUE(freeRoam->spline) << "the track stays registered while its climb is played";
+
+    // Every gift car owned: the power box, and nothing to give.
+    intro->SetActive(false);
+    EXPECT_FALSE(freeRoam->spline);
+    engine::Prefs::SetString(Q::VehicleKeys::Unlock(freeRoam->vehicleGift[1].name()), "true");
+    intro->SetActive(true);
+    Run(0.1f);
+    EXPECT_TRUE(Flow()->vehicleGift.empty());
+    ASSERT_EQ(spot->childCount(), 1);
+    EXPECT_EQ(spot->GetChild(0)->gameObject().name(), freeRoam->powerBox.name());
 }
 
 TEST_F(FreeRoamDockTest, ACarThatLeavesTheRoadIsPutBackOnItOnceAndStaysThere) {
