@@ -57,8 +57,8 @@ void SessionChallenges::Zones() {
     for (const auto& zone : freeRoam->allLevelTriggers) {
         if (!zone) continue;
         const engine::Vector3 at = zone->transform().position();
-        line += " " + Base::EnumName(zone->gameMode) + " at (" + engine::text::Format(at.x, "0") + ", " +
-                engine::text::Format(at.z, "0") + ")";
+        line.append(" ").append(Base::EnumName(zone->gameMode)).append(" at (");
+        line.append(engine::text::Format(at.x, "0")).append(", ").append(engine::text::Format(at.z, "0")).append(")");
     }
     SessionLog::Line(line);
 }
