@@ -10,6 +10,7 @@
 
 #include "app/car_watcher.h"
 #include "app/damage_watcher.h"
+#include "app/pickup_watcher.h"
 #include "app/command_line.h"
 #include "app/content_folder.h"
 #include "app/host.h"
@@ -27,6 +28,7 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/core/random.h"
 #include "platform/render/device_info.h"
 #include "platform/render/screen.h"
 #include "platform/sdk/device_profile.h"
@@ -119,7 +121,11 @@ int main(int argc, char** argv) {
             app::CarWatcher::Create();
             app::SessionServices::Create();
             app::DamageWatcher::Create();
-            if (script) app::ScriptRunner::Create(std::move(script->steps));
+            app::PickupWatcher::Create();
+            if (script) {
+                engine::Random::SetGlobalSeed(app::ScriptRunner::kSeed);
+                app::ScriptRunner::Create(std::move(script->steps));
+            }
             const engine::Subscription ads = app::FollowAds();
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);

@@ -1,5 +1,6 @@
 #pragma once
 // Plays a session script: one step after the other, in game time, then ends the session.
+#include <cstdint>
 #include <vector>
 
 #include "app/session_script.h"
@@ -10,6 +11,10 @@ namespace app {
 
 class ScriptRunner : public engine::Behaviour {
 public:
+    // The game's random numbers start from this in a scripted session, so that its draws (where the
+    // challenge zones stand, which one is offered) repeat and a script finds them where it expects.
+    static constexpr uint64_t kSeed = 1;
+
     // Plays the steps from the next frame on, touching the HUD's controls by name; survives scene
     // loads.
     static ScriptRunner* Create(std::vector<ScriptStep> steps);

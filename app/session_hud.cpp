@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/session_log.h"
+#include "app/shown_text.h"
 #include "gameplay/flow/game_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text.h"
@@ -12,15 +13,6 @@
 namespace app {
 
 namespace Q = QuavGame::Ultilities;
-
-namespace {
-
-std::string TextOf(const engine::Ref<engine::Text>& label) {
-    const engine::Text* shown = label.get();
-    return shown && shown->gameObject().activeInHierarchy() ? shown->text() : std::string();
-}
-
-}  // namespace
 
 void SessionHud::Awake() {
     hud_ = GetComponent<Q::CanvasGame>();
@@ -51,11 +43,11 @@ bool SessionHud::CameUp(const std::string& name, bool& wasUp) const {
 void SessionHud::LateUpdate() {
     Q::CanvasGame* hud = hud_.get();
     if (!hud) return;
-    const std::string nitro = hud->nitroTexts.empty() ? std::string() : TextOf(hud->nitroTexts.front());
+    const std::string nitro = hud->nitroTexts.empty() ? std::string() : ShownText(hud->nitroTexts.front());
     if (Changed(nitro_, nitro)) SessionLog::Line(nitro.empty() ? "nitro: none left" : "nitro " + nitro);
 
     // The label reads "0.00km"; the log follows it in whole kilometres.
-    const std::string km = TextOf(hud->textTotalDistance);
+    const std::string km = ShownText(hud->textTotalDistance);
     if (const std::optional<double> value = engine::text::ParseDouble(km.substr(0, km.find("km")))) {
         const auto whole = static_cast<long long>(std::floor(*value));
         if (whole != wholeKm_) {
@@ -64,11 +56,11 @@ void SessionHud::LateUpdate() {
         }
     }
 
-    if (CameUp("FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
-    if (CameUp("WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
-    if (CameUp("FinishLevel", finishUp_)) SessionLog::Line("level finished");
+    if (CameUp("SafeArea/FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
+    if (CameUp("SafeArea/WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
+    if (CameUp("SafeArea/FinishLevel", finishUp_)) SessionLog::Line("level finished");
     RewardLines(*hud);
-    if (CameUp("FailedLevel", failedUp_)) SessionLog::Line("level failed");
+    if (CameUp("SafeArea/FailedLevel", failedUp_)) SessionLog::Line("level failed");
 }
 
 void SessionHud::RewardLines(Q::CanvasGame& hud) {

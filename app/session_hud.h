@@ -19,7 +19,7 @@ protected:
 private:
     // True when the text differs from the last one seen, which it then becomes.
     static bool Changed(std::string& seen, const std::string& now);
-    // True when the HUD's object of that name has just come on screen.
+    // True when the HUD's object at that path has just come on screen.
     bool CameUp(const std::string& name, bool& wasUp) const;
     // The reward panel's lines as they come in and the money it pays when it closes.
     void RewardLines(QuavGame::Ultilities::CanvasGame& hud);

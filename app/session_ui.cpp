@@ -1,8 +1,8 @@
 #include "app/session_ui.h"
 
 #include <string>
-#include <type_traits>
 
+#include "app/session_challenges.h"
 #include "app/session_hud.h"
 #include "app/session_log.h"
 #include "content/prefabs/prefabs.h"
@@ -25,14 +25,14 @@ public:
     void Start() override { SessionLog::Line(line); }
 };
 
-// Registers the template again, built on the content's builder, with the stand-in T (when given) and
+// Registers the template again, built on the content's builder, with the stand-ins (when given) and
 // a session log line.
-template <class StandIn = void>
+template <class... StandIns>
 void Extend(const std::string& name, std::string line) {
     engine::PrefabBuilder content_builder = engine::Prefabs::Builder(name);
     engine::Prefabs::Register(name, [content_builder, line](engine::Transform* parent) {
         engine::GameObject* object = content_builder(parent);
-        if constexpr (!std::is_void_v<StandIn>) object->AddComponent<StandIn>();
+        (object->AddComponent<StandIns>(), ...);
         object->AddComponent<SessionSight>()->line = line;
         return object;
     });
@@ -42,7 +42,8 @@ void Extend(const std::string& name, std::string line) {
 
 void InstallSessionUi() {
     Extend(content::CanvasTemplateName(Q::GUITEMPLATE::Home), "home screen");
-    Extend<SessionHud>(content::CanvasTemplateName(Q::GUITEMPLATE::Game), "game screen with the driving controls");
+    Extend<SessionHud, SessionChallenges>(content::CanvasTemplateName(Q::GUITEMPLATE::Game),
+                                          "game screen with the driving controls");
     Extend(content::kBackgroundPrefab, "loading screen");
 }
 

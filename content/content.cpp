@@ -5,6 +5,7 @@
 #include "content/scenes/scenes.h"
 #include "content/tables.h"
 #include "gameplay/car_damage/explosive.h"
+#include "gameplay/types/physics_layer_names.h"
 #include "platform/core/application.h"
 #include "platform/physics/physics_layers.h"
 
@@ -19,6 +20,7 @@ void Register() {
     RegisterWheelPartPrefabs(tables->catalogue);
     RegisterCameraRig();
     RegisterAdsPrefabs(*tables);
+    RegisterFreeRoamPrefabs();
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();
     engine::PhysicsLayers::Get().SetName(kRoadLayer, "Road");

@@ -8,7 +8,7 @@
 namespace content {
 
 inline constexpr int kRoadLayer = 8;
-// The cars' collision shells, which explosions push.
+// The cars' collision shells, which explosions push, and the panels that come off them.
 inline constexpr int kVehicleLayer = 9;
 inline constexpr int kDetachPartLayer = 10;
 inline constexpr int kUILayer = 5;  // "UI": what the UI camera draws besides its canvases

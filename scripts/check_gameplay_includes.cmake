@@ -7,7 +7,8 @@ set(levels
     "links"                   # interfaces the later folders and layers implement
     "camera;damage;effects;rig"  # car camera settings, damaged-mesh files, effects, driver and ragdoll
     "spawn"                   # object pools
-    "flow"                    # the flow singleton, the scene controllers it finds, the car spawner
+    "flow"                    # the flow singleton, the scene controllers it finds, the car spawner, the
+                              # challenge zones, climb checkpoints and pickups
     "car_damage"              # dents, loose panels, wheel damage, the car's health and its HUD widget
     "vehicle;props")          # the player car's components, car displays and small props
 

@@ -11,6 +11,7 @@
 
 #include "content/prefabs/car_fittings.h"
 #include "content/prefabs/car_damage_rig.h"
+#include "content/content.h"
 #include "content/prefabs/car_meshes.h"
 #include "content/content.h"
 #include "content/prefabs/prefabs.h"
@@ -122,6 +123,7 @@ const CarMeshes& MeshesOf(const CarSpec& spec) {
 engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     engine::vehicle::BoxCarSettings chassis;
     chassis.name = spec.label;
+    chassis.layer = kVehicleLayer;
     chassis.bodySize = spec.bodySize;
     chassis.bodyClearance = kBodyClearance;
     chassis.mass = spec.mass;
@@ -129,7 +131,6 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
     chassis.trackWidth = spec.trackWidth;
     chassis.wheelRadius = spec.wheelRadius;
     engine::GameObject* root = engine::vehicle::BuildBoxCar(chassis, parent);
-    root->SetLayer(kVehicleLayer);
     const CarMeshes& meshes = MeshesOf(spec);
 
     engine::GameObject* body = Child(*root, "Body", {0, kBodyClearance, 0});

@@ -6,6 +6,7 @@
 
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/damage_widget.h"
+#include "content/prefabs/animated_panel.h"
 #include "content/prefabs/ui_elements.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/game_scene_data.h"
@@ -94,7 +95,11 @@ void Commands(Q::ButtonManager& manager) {
         {Q::ButtonName::Tutorial, flow(&Flow::Tutorial)},
         {Q::ButtonName::ClaimTutorial, flow(&Flow::ClaimTutorial)},
         {Q::ButtonName::RepairVehicle, [] { Q::GameManager::Instance()->RepairCurrentVehicle(); }},
-        {Q::ButtonName::SkipIntroClimb, nullptr},
+        {Q::ButtonName::SkipIntroClimb,
+         [] {
+             if (Q::GameSceneData* freeRoam = Flow::Instance()->gameSceneData.get())
+                 if (Q::ITimeLineClimb* intro = freeRoam->currentTimeLineClimb.get()) intro->SkipIntro();
+         }},
     });
     AddCommands(manager, Q::FROM::Game, SharedCanvasCommands());
 }
@@ -250,10 +255,23 @@ void BuildGameHud(GameObject& canvas) {
                   {100, -100});
     failedClimb.SetActive(false);
 
+    // A challenge zone's offer: its challenge and level, and the choice, brought up by its animator.
+    GameObject& entering = Stretched("EnteringMode", root);
+    GameObject& chose = Stretched("ChoseMode", entering.transform());
+    hud->enteringText = Label("EnteringText", chose.transform(), kCentre, {0, 300});
+    CommandButton("EnterChallenge", Q::ButtonName::EnterChalenge, chose.transform(), kCentre, {-100, 180});
+    CommandButton("CloseChallenge", Q::ButtonName::CloseChalenge, chose.transform(), kCentre, {100, 180});
+    hud->enteringModeAnim = AnimatedPanel::Add(entering, chose);
+
+    // A challenge left before its end.
+    GameObject& cancelled = Stretched("MissionCancle", root);
+    hud->textCancle = Label("TextCancle", cancelled.transform(), kCentre, {0, 200});
+    hud->imageCancle =
+        Element("ImageCancle", cancelled.transform(), kCentre, {0, 300}, {120, 120}).AddComponent<engine::Image>();
+    cancelled.SetActive(false);
+
     // Challenge invitation.
     GameObject& invite = Stretched("ChallengeInvite", root);
-    hud->enteringText = Label("EnteringText", invite.transform(), kCentre, {0, 300});
-    hud->enteringModeAnim = invite.AddComponent<engine::Animator>();
     hud->inviteChallengeText = Label("InviteText", invite.transform(), kCentre, {0, 100});
     hud->totalLevelInviteChallengeText = Label("InviteLevels", invite.transform(), kCentre, {0, 40});
     hud->inviteChallengeTextCountdown = Label("InviteCountdown", invite.transform(), kCentre, {0, 40});

@@ -19,6 +19,10 @@ inline constexpr const char* kBackgroundPrefab = "BackGroundUI";
 inline constexpr const char* kUpdatePanelPrefab = "InAppUpdate";
 inline constexpr const char* kMoneyBurstPrefab = "MoneyParticleEffect";
 inline constexpr const char* kDiamondBurstPrefab = "DiamondParticleEffect";
+inline constexpr const char* kPinataPrefab = "Pinata";
+inline constexpr const char* kCactusPrefab = "Cactus";
+inline constexpr const char* kPowerBoxPrefab = "PowerBox";
+inline constexpr const char* kTrafficCarPrefab = "TrafficCar";
 
 // The canvas template of a GUITEMPLATE: "CanvasHome", "CanvasGame", ...
 std::string CanvasTemplateName(QuavGame::Ultilities::GUITEMPLATE kind);
@@ -30,6 +34,8 @@ void RegisterCarPrefabs();
 // tire of the customisation table.
 void RegisterWheelPartPrefabs(const QuavGame::Ultilities::VehicleCatalogueData& catalogue);
 void RegisterCameraRig();
+// The hunting targets, the climb's power box and the traffic's car.
+void RegisterFreeRoamPrefabs();
 // The UI root, its canvas templates (each with its popup table), loading background, UI camera and
 // bursts.
 void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables);

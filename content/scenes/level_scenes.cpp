@@ -23,7 +23,6 @@
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/traffic/traffic_system.h"
-#include "platform/vehicle/box_car.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/world/free_look_camera.h"
 
@@ -38,7 +37,6 @@ constexpr int kFirstLevelIndex = 3;
 constexpr float kRoadWidth = 40;
 constexpr float kRunUp = 120;          // from the spawn point to the ramp
 constexpr float kLevelRampLength = 16;
-constexpr const char* kTrafficCarPrefab = "TrafficCar";
 
 struct JumpLevel {
     const char* name;
@@ -174,12 +172,6 @@ void RegisterLevelScenes(std::shared_ptr<const Tables> tables) {
     CheckRecords(catalogue.jumpChallengeDatas, "jumpChallengeDatas", kJumpLevels, "jump");
     CheckRecords(catalogue.megaRampChallengeDatas, "megaRampChallengeDatas", kMegaRampLevels, "mega-ramp");
     CheckRecords(catalogue.highwayModeChallengeDatas, "highwayModeChallengeDatas", kHighwayLevels, "highway");
-    engine::Prefabs::Register(kTrafficCarPrefab, [](engine::Transform* parent) {
-        engine::vehicle::BoxCarSettings settings;
-        settings.name = kTrafficCarPrefab;
-        settings.layer = kVehicleLayer;
-        return engine::vehicle::BuildBoxCar(settings, parent);
-    });
     int index = kFirstLevelIndex;
     for (const JumpLevel& layout : kJumpLevels)
         engine::SceneManager::Register(layout.name, index++, [tables, layout](engine::Scene) { BuildJumpLevel(*tables, layout); });

@@ -6,6 +6,7 @@
 #include "platform/math/math_constants.h"
 
 #include "foundation/sound/sound_manager.h"
+#include "gameplay/flow/money.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
@@ -16,6 +17,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/primitives.h"
 #include "platform/world/camera_brain.h"
+#include "platform/world/nav_mesh_area.h"
 
 namespace content {
 
@@ -59,13 +61,34 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
     return box;
 }
 
-void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base) {
+engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width,
+                           int layer) {
     constexpr float kThickness = 1;
+    const engine::Vector3 along = to - from;
+    const engine::Quaternion rotation = engine::Quaternion::LookRotation(along);
+    const engine::Vector3 centre = (from + to) * 0.5f - rotation * engine::Vector3{0, kThickness / 2, 0};
+    return Slab(name, centre, {width, kThickness, along.Magnitude()}, layer, rotation);
+}
+
+engine::GameObject* MoneyPickup(const std::string& name, const engine::Vector3& centre) {
+    engine::BoxCollider* box = TriggerBox(name, "Money", centre, {4, 2, 1});
+    engine::GameObject& pickup = box->gameObject();
+    auto* money = pickup.AddComponent<QuavGame::Ultilities::Money>();
+    money->boxCollider = box;
+    money->allParticles = engine::GameObject::Create("Visuals", &pickup.transform());
+    return &pickup;
+}
+
+void WalkableTop(const engine::BoxCollider& slab) {
+    const engine::Vector3 half = slab.size() * 0.5f;
+    auto* ground = slab.gameObject().AddComponent<engine::NavMeshArea>();
+    ground->SetTriangles({{-half.x, half.y, -half.z}, {half.x, half.y, -half.z}, {half.x, half.y, half.z}, {-half.x, half.y, half.z}},
+                         {0, 2, 1, 0, 3, 2});
+}
+
+void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base) {
     const float a = angle * engine::kDeg2Rad;
-    const engine::Vector3 topCentre{x, base + std::sin(a) * length / 2, start + std::cos(a) * length / 2};
-    const engine::Vector3 normal{0, std::cos(a), -std::sin(a)};
-    Paint(*Slab(name, topCentre - normal * (kThickness / 2), {width, kThickness, length}, kRoadLayer,
-                engine::Quaternion::Euler(-angle, 0, 0)),
+    Paint(*Slope(name, {x, base, start}, {x, base + std::sin(a) * length, start + std::cos(a) * length}, width),
           {0.85f, 0.45f, 0.1f, 1});
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/content.h"
 #include "content/tables.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
@@ -37,6 +38,14 @@ engine::BoxCollider* TriggerBox(const std::string& name, const std::string& tag,
                                 const engine::Vector3& size);
 // A ramp of the layer "Road" rising along +z from (x, base, start) by `angle` degrees over `length`.
 void Ramp(const std::string& name, float x, float start, float length, float angle, float width, float base = 0);
+// A slab from `from` to `to` (the points on its top surface, centre line), on the layer "Road" unless
+// told otherwise.
+engine::BoxCollider* Slope(const std::string& name, const engine::Vector3& from, const engine::Vector3& to, float width,
+                           int layer = kRoadLayer);
+// A money pickup: its trigger volume, its visuals and the pickup that pays.
+engine::GameObject* MoneyPickup(const std::string& name, const engine::Vector3& centre);
+// The top of a flat slab (a box on the horizontal) as walkable ground for navigation.
+void WalkableTop(const engine::BoxCollider& slab);
 // The game's one sound service, built by the first scene; it survives scene loads.
 void SoundService(const Tables& tables);
 // The scene's own vehicle catalogue, filled from the tables.

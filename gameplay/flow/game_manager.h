@@ -168,6 +168,8 @@ public:
     void QuitToFreeRoam();
     void BackToFreeRoam();
     void ResetGameModeData();
+    // The driven car's damaged meshes written to its files.
+    void SaveMeshDamage();
     // The free-roam controller's challenge side, or null (no free roam, or a controller without one).
     IFreeRoamChallenges* freeRoamChallenges() const;
 

@@ -6,6 +6,7 @@
 #include "foundation/settings/game_datas.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/allowed_interstitial.h"
 #include "gameplay/flow/game_mode_base.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/links/ads_manager_link.h"
@@ -103,8 +104,7 @@ void GameManager::RepairCurrentVehicleAdsFixMoney() {
 
 void GameManager::CloseVehicleFix() {
     QuavHelper::LogFB("x_popup_crash_x", "Mission", ModeName());
-    if (!DataManager::Instance()->unlockAll && GameDatas::UseInter() == "true")
-        if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial("ad_interstitial_closevehiclefix", kItem, false);
+    ShowAllowedInterstitial("ad_interstitial_closevehiclefix");
     if (ICanvasGame* hud = GameHud()) hud->ShowVehicleCrashFis(false);
     ToHome();
 }

@@ -123,7 +123,10 @@ void LevelManager::Wire(GUITEMPLATE guiTemplate, engine::GameObject& car, float 
         flow->currentCameraSetting = car.GetComponent<VehicleCameraSetting>();
         switch (flow->gameMode) {
             case GAMEMODE::FreeRoam:
-                if (GameSceneData* freeRoam = flow->gameSceneData.get()) freeRoam->SetVehicleCamera();
+                if (GameSceneData* freeRoam = flow->gameSceneData.get()) {
+                    freeRoam->SetVehicleCamera();
+                    freeRoam->SetupTraffic();
+                }
                 flow->SetVehicleStuntDectectData(car);
                 break;
             case GAMEMODE::JumpChalenge:

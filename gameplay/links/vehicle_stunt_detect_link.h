@@ -24,6 +24,8 @@ public:
     virtual bool finishShown() const = 0;
     // The fire of a badly damaged car.
     virtual void ShowFireDamage(bool show) = 0;
+    // A challenge decided outside the car (the hunt's end) marks it finished or not.
+    virtual void SetIsShowingFinish(bool finished) = 0;
 };
 
 }  // namespace QuavGame::Ultilities

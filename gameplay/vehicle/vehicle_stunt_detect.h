@@ -107,6 +107,7 @@ public:
     void ShowFireDamage(bool show) override;
     void ResetOdometer() override;
     engine::Transform* forceCameraPosition() const override;
+    void SetIsShowingFinish(bool finished) override { isShowingFinish = finished; }
     // Adds the whole metres driven to the stored distance and keeps the fraction.
     void StoreDistance();
 
@@ -150,7 +151,7 @@ private:
     void StartFailed();
     // A jump level's container the car passes for the first time: shown, sounded and counted.
     void PassContainer(const engine::GameObject& volume);
-    engine::Routine IClimbPrize();
+    engine::Routine IClimbPrize(engine::Ref<engine::GameObject> prize);
     // The boost ends `after` seconds from now (at once for 0), then cools down.
     engine::Routine INitroEnd(float after);
     void CheckJumpLevelLanding();

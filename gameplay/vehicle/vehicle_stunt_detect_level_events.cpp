@@ -7,6 +7,8 @@
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/flow/container_check.h"
 #include "gameplay/flow/game_scene_data.h"
+#include "gameplay/flow/climb_effect.h"
+#include "gameplay/flow/money.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/collider.h"
@@ -50,12 +52,14 @@ void VehicleStuntDetect::OnTriggerEnter(engine::Collider& other) {
     }
     if (volume.CompareTag("PrizeClimb") && !checkClimbPrize) {
         checkClimbPrize = true;
-        StartCoroutine(IClimbPrize());
+        StartCoroutine(IClimbPrize(&other.gameObject()));
     }
     if (flow->isLoading) return;
-    if (volume.CompareTag("Money"))
+    if (volume.CompareTag("Money")) {
+        if (auto* pickup = volume.GetComponent<Money>()) pickup->MoneyCollision();
         if (EffectManager* effects = EffectManager::Instance())
             effects->SpawnEffect(EFFECTTYPE::MoneyBlast, other.ClosestPointOnBounds(transform().position()));
+    }
     if (volume.CompareTag("Outside"))
         if (GameSceneData* freeRoam = flow->gameSceneData.get(); freeRoam && !freeRoam->canCheckGround) {
             freeRoam->canCheckGround = true;
@@ -88,7 +92,7 @@ void VehicleStuntDetect::PassContainer(const engine::GameObject& volume) {
     container->hasCheck = true;
 }
 
-engine::Routine VehicleStuntDetect::IClimbPrize() {
+engine::Routine VehicleStuntDetect::IClimbPrize(engine::Ref<engine::GameObject> prize) {
     co_await engine::Seconds(0.25f);
     GameManager* flow = GameManager::Instance();
     const int level = flow->isClimb1 ? GameDatas::CurrentLevelClimb1() : GameDatas::CurrentLevelClimb2();
@@ -102,6 +106,8 @@ engine::Routine VehicleStuntDetect::IClimbPrize() {
         hud->ShowProgessClimb(false);
         hud->ShowInitGameGUI(false, false);
     }
+    if (engine::GameObject* volume = prize.get())
+        if (auto* effect = volume->GetComponent<ClimbEffect>()) effect->ShowEffect();
     if (engine::Rigidbody* body = rb.get()) body->SetIsKinematic(true);
 }
 

@@ -134,12 +134,16 @@ void Rigidbody::ApplyDamping() {
 
 void Rigidbody::ApplyFactors() {
     auto factor = [this](RigidbodyConstraints flag) { return HasFlag(constraints_, flag) ? 0.0f : 1.0f; };
-    body_->setLinearFactor(btVector3(factor(RigidbodyConstraints::FreezePositionX),
-                                     factor(RigidbodyConstraints::FreezePositionY),
-                                     factor(RigidbodyConstraints::FreezePositionZ)));
-    body_->setAngularFactor(btVector3(factor(RigidbodyConstraints::FreezeRotationX),
-                                      factor(RigidbodyConstraints::FreezeRotationY),
-                                      factor(RigidbodyConstraints::FreezeRotationZ)));
+    const btVector3 linear(factor(RigidbodyConstraints::FreezePositionX), factor(RigidbodyConstraints::FreezePositionY),
+                           factor(RigidbodyConstraints::FreezePositionZ));
+    const btVector3 angular(factor(RigidbodyConstraints::FreezeRotationX), factor(RigidbodyConstraints::FreezeRotationY),
+                            factor(RigidbodyConstraints::FreezeRotationZ));
+    body_->setLinearFactor(linear);
+    body_->setAngularFactor(angular);
+    // A frozen axis holds the body still along it: the motion it had there stops too (the factors
+    // alone only keep forces from changing it, so a moving body would glide on through colliders).
+    body_->setLinearVelocity(body_->getLinearVelocity() * linear);
+    body_->setAngularVelocity(body_->getAngularVelocity() * angular);
 }
 
 void Rigidbody::ApplyGravity() {

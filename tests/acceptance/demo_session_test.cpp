@@ -1,5 +1,5 @@
-// The demo session of ./run: boot to the home screen, Drive to free roam, a jump with a barrel roll, the
-// game screen, quit; and the session scripts and device profiles that are refused before the game
+// The demo session of ./run: boot to the home screen, Drive to free roam, the money pickups, a jump with
+// a barrel roll, the game screen, quit; and the session scripts and device profiles that are refused before the game
 // starts.
 #include <gtest/gtest.h>
 
@@ -81,7 +81,7 @@ void ExpectWellFormedRecords(const std::filesystem::path& data) {
     }
 }
 
-TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistance) {
+TEST(DemoSession, BootsDrivesTheRampLogsItsPickupsAndStuntsAndStoresTheirMoneyAndTheDistance) {
     testing_support::TempFolder data;
     auto run = RunGame({"--script", (kSource / "content/scripts/demo.json").string(), "--data-dir", data.path().string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -114,7 +114,13 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsStuntsAndStoresTheirMoneyAndTheDistan
     ASSERT_EQ(stunts[1].count.front(), 'x');
     EXPECT_EQ(stunts[1].money, 50 * std::stoi(stunts[1].count.substr(1)));
 
-    int earned = 0;
+    // The three money pickups on the way to the ramp pay 10 each, once.
+    size_t pickups = 0;
+    for (size_t at = out.find("] money pickup +10 money ("); at != std::string::npos;
+         at = out.find("] money pickup +10 money (", at + 1))
+        ++pickups;
+    EXPECT_EQ(pickups, 3u) << out;
+    int earned = 10 * static_cast<int>(pickups);
     for (const StuntLine& stunt : stunts) earned += stunt.money;
     EXPECT_NE(out.find("stored money " + std::to_string(earned)), std::string::npos) << out;
     EXPECT_NE(out.find("quit after"), std::string::npos);

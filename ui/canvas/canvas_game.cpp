@@ -7,6 +7,7 @@
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "foundation/vehicles/vehicle_records.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/jump_challenge_game_mode.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "platform/core/game_object.h"
@@ -72,6 +73,14 @@ void CanvasGame::Popup(bool show, const std::string& name) {
     } else {
         popups.ClosePopup(name);
     }
+}
+
+void CanvasGame::CloseGamePopupIgnoreTimeScale(const std::string& popupName) {
+    PopupManager::Popup().ClosePopupIgnoreTimeScale(popupName);
+}
+
+engine::RoutineHandle CanvasGame::RunInviteChallengeCountDown(float time) {
+    return StartCoroutine(IInviteChallengeCountDown(time));
 }
 
 void CanvasGame::UpdateTotalMoneyUI() { SetText(totalMoneyText, engine::text::Int(GameDatas::Money())); }
@@ -146,6 +155,7 @@ void CanvasGame::ShowTextAnim(int count) {
 }
 
 void CanvasGame::UpdateTextMoneyTutorial(int money, int max) {
+    currentMoneyTutorial = money;
     SetText(textMoneyTutorial, engine::text::Int(money) + "/" + engine::text::Int(max));
 }
 
@@ -191,7 +201,7 @@ engine::Routine CanvasGame::IHideCheckPointText() {
 }
 
 void CanvasGame::ShowTopLeftGroup(bool show) {
-    // The minimap shown with them arrives with the free-roam controller.
+    if (GameSceneData* freeRoam = GameManager::Instance()->gameSceneData.get()) freeRoam->ShowMiniMap(show);
     for (const auto& widget : topLeftGroup)
         if (engine::CanvasGroup* group = widget.get()) engine::UiTweens::Fade(*group, show ? 1.0f : 0.0f, kTopLeftFade);
 }
@@ -202,6 +212,7 @@ bool CanvasGame::IsCanvas() const {
 }
 
 void CanvasGame::ShowCanvasGame(bool show) {
+    if (GameSceneData* freeRoam = GameManager::Instance()->gameSceneData.get()) freeRoam->ShowMiniMapWithoutFade(show);
     if (engine::CanvasGroup* group = canvasGroup.get()) group->SetAlpha(show ? 1.0f : 0.0f);
 }
 
@@ -220,7 +231,29 @@ void CanvasGame::ShowWarnineOneTire(bool show) {
     Popup(show, PopupGame::WarningOneTire);
 }
 
-void CanvasGame::ShowHuntingModeUI(bool show) { Popup(show, PopupGame::HutingModeUI); }
+void CanvasGame::ShowHuntingModeUI(bool show) {
+    if (GameSceneData* freeRoam = GameManager::Instance()->gameSceneData.get()) freeRoam->allowCountDownHuntingMode = show;
+    Popup(show, PopupGame::HutingModeUI);
+}
+
+void CanvasGame::ShowCancleMission(bool show) {
+    if (!show) {
+        Popup(false, PopupGame::MissionCancle);
+        return;
+    }
+    const GameSceneData* freeRoam = GameManager::Instance()->gameSceneData.get();
+    auto notice = [this](const char* text, const std::shared_ptr<engine::Sprite>& icon) {
+        SetText(textCancle, text);
+        if (engine::Image* image = imageCancle.get()) image->SetSprite(icon);
+    };
+    switch (freeRoam ? freeRoam->inviteGamemode : GAMEMODE::FreeRoam) {
+        case GAMEMODE::Hunting: notice("HUNTING CHALLENGE CANCLED!", hutingModeSprite); break;
+        case GAMEMODE::MegaStunt: notice("MEGA RAMP CHALLENGE CANCLED!", megaRampModeSprite); break;
+        case GAMEMODE::JumpChalenge: notice("JUMP CHALLENGE CANCLED!", jumpModeSprite); break;
+        default: break;
+    }
+    Popup(true, PopupGame::MissionCancle);
+}
 
 void CanvasGame::ShowClaimReward(bool show) {
     if (!show) {
@@ -244,8 +277,10 @@ engine::vehicle::UIPedal* CanvasGame::gasPedal() const {
 }
 
 void CanvasGame::ShowInitGameGUI(bool show, bool init) {
-    const GAMEMODE mode = GameManager::Instance()->gameMode;
+    GameManager* flow = GameManager::Instance();
+    const GAMEMODE mode = flow->gameMode;
     const bool level = mode == GAMEMODE::JumpChalenge || mode == GAMEMODE::MegaStunt || mode == GAMEMODE::Highway;
+    GameSceneData* freeRoam = flow->gameSceneData.get();
     if (show) {
         if (init) GUIManager::Instance()->SwitchPanel(PANEL::Level);
         if (level) {
@@ -254,17 +289,24 @@ void CanvasGame::ShowInitGameGUI(bool show, bool init) {
             Popup(true, PopupGame::GameButtons);
         } else {
             Popup(true, PopupGame::GameButtons);
-            Popup(true, mode == GAMEMODE::Tutorial ? PopupGame::TimeTutorial : PopupGame::OnlyInFreeroam);
-            if (mode == GAMEMODE::Tutorial) StartTimeTutorial();
+            if (mode == GAMEMODE::Tutorial) {
+                Popup(true, PopupGame::TimeTutorial);
+                StartTimeTutorial();
+            } else {
+                Popup(true, PopupGame::OnlyInFreeroam);
+                if (freeRoam) freeRoam->ShowMiniMap(true);
+            }
         }
         return;
     }
+    if (freeRoam && freeRoam->isShowingUnlockPopup) freeRoam->CloseVehicleUnlockPopup();
     Popup(false, PopupGame::GameButtons);
     if (level) {
         if (mode == GAMEMODE::Highway) Popup(false, PopupGame::HighwayMode);
         Popup(false, PopupGame::OnlyInGameMode);
     } else {
         Popup(false, PopupGame::OnlyInFreeroam);
+        if (freeRoam && mode != GAMEMODE::Tutorial) freeRoam->ShowMiniMap(false);
         Popup(false, PopupGame::TimeTutorial);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
+#include "gameplay/links/free_roam_hud_link.h"
 #include "gameplay/links/level_reward_link.h"
 #include "gameplay/links/link_ref.h"
 #include "gameplay/types/game_enums.h"
@@ -27,7 +28,7 @@ namespace QuavGame::Ultilities {
 
 class GameManager;
 
-class CanvasGame : public CanvasBase, public ICanvasGame {
+class CanvasGame : public CanvasBase, public ICanvasGame, public IFreeRoamHud {
 public:
     static constexpr float kButtonGroupDrop = 100;
     static constexpr float kCheckPointTextSeconds = 1.5f;
@@ -68,6 +69,9 @@ public:
     engine::Ref<engine::Image> inviteImage;
     std::shared_ptr<engine::Sprite> hutingModeSprite, jumpModeSprite, megaRampModeSprite;
     engine::Ref<engine::Animator> enteringModeAnim;
+    // Cancelled challenge.
+    engine::Ref<engine::Image> imageCancle;
+    engine::Ref<engine::Text> textCancle;
     // Jump challenge.
     engine::Ref<engine::Text> textPass;
     engine::Ref<engine::Animator> textPassAnim;
@@ -77,6 +81,7 @@ public:
     engine::Ref<engine::Animator> pinatasShakeAnim, startingHuntingModeAnim, flasEffect, pinkFlash;
     // Tutorial and climb.
     engine::Ref<engine::Text> textMoneyTutorial, textTimeTutorial, textTimeClimb;
+    // The tutorial's money pickups collected, of its total.
     int currentMoneyTutorial = 0;
     int maxMoneyTutorial = 0;
     bool isFinishTutorial = false;
@@ -126,6 +131,14 @@ public:
     void ShowTwoText(bool show);
     void ShowOneText(bool show);
     void ShowSkipButton(bool show);
+    // The notice of a cancelled challenge, with the text and icon of the last accepted invitation.
+    void ShowCancleMission(bool show);
+
+    // IFreeRoamHud, beyond the displays above.
+    void CloseGamePopupIgnoreTimeScale(const std::string& popupName) override;
+    engine::RoutineHandle RunInviteChallengeCountDown(float time) override;
+    int currentMoneyTutorialCount() const override { return currentMoneyTutorial; }
+    int maxMoneyTutorialCount() const override { return maxMoneyTutorial; }
 
     // ICanvasGame
     engine::vehicle::UIPedal* gasPedal() const override;

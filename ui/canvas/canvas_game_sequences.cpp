@@ -11,6 +11,7 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_records.h"
 #include "gameplay/links/ads_manager_link.h"
+#include "gameplay/links/allowed_interstitial.h"
 #include "gameplay/vehicle/stunt_lines.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
 #include "platform/core/game_object.h"
@@ -140,10 +141,7 @@ engine::Routine CanvasGame::CheckQueueDrift() {
 
 // Finish and fail.
 
-void CanvasGame::LevelEndInterstitial(const std::string& placement) {
-    if (DataManager::Instance()->unlockAll || GameDatas::UseInter() != "true") return;
-    if (Base::Ads::IAdsManager* ads = AdsManagerInstance()) ads->ShowInterstitial(placement, "default", false);
-}
+void CanvasGame::LevelEndInterstitial(const std::string& placement) { ShowAllowedInterstitial(placement); }
 
 void CanvasGame::ShowFinish() {
     if (GameManager::Instance()->gameMode == GAMEMODE::Highway)

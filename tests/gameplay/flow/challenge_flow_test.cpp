@@ -13,19 +13,12 @@
 #include "gameplay/links/vehicle_damage_link.h"
 #include "platform/core/log.h"
 #include "platform/core/time.h"
+#include "tests/gameplay/support/counting_damage.h"
 #include "tests/gameplay/support/fake_free_roam.h"
 #include "tests/gameplay/support/gameplay_world.h"
 
 namespace gameplay_test {
 namespace {
-
-// The car's damage, counting its repairs.
-class CountingDamage : public engine::Behaviour, public Q::IVehicleDamage {
-public:
-    int repairs = 0, saves = 0;
-    void SaveMeshDamage() override { ++saves; }
-    void Repair() override { ++repairs; }
-};
 
 Q::LevelRequire Record(int prize, const std::string& scene, int point = 0, float time = 0) {
     Q::LevelRequire record;

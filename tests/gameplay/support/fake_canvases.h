@@ -7,6 +7,7 @@
 #include "gameplay/car_damage/damage_indicator.h"
 #include "gameplay/links/canvas_game_link.h"
 #include "gameplay/links/canvas_home_link.h"
+#include "gameplay/links/free_roam_hud_link.h"
 #include "gameplay/types/stunt_string.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -16,8 +17,14 @@ namespace gameplay_test {
 
 namespace Q = QuavGame::Ultilities;
 
-class FakeCanvases : public engine::Behaviour, public Q::ICanvasGame, public Q::ICanvasHome {
+class FakeCanvases : public engine::Behaviour, public Q::ICanvasGame, public Q::ICanvasHome, public Q::IFreeRoamHud {
 public:
+    // The invitation countdown's length in game seconds (the HUD's drains its fill over the time asked).
+    float inviteCountDown = -1;
+    int moneyTutorial = 0, maxMoneyTutorial = 0;
+    float huntingTime = 0, climbFill = 0;
+    std::string enteringText, inviteTitle, inviteLevels;
+
     engine::Ref<engine::vehicle::UIPedal> gas;
     bool pressingGasButton = false;
     bool warningTire = false;
@@ -84,6 +91,29 @@ public:
     void ShowInfoMainGUI(bool) override {}
     void ShowDragPanel(bool) override {}
     void ShowStartGUI(bool) override {}
+
+    void CloseGamePopupIgnoreTimeScale(const std::string& name) override { calls.push_back("Close " + name); }
+    void ChangeSpriteMode(Q::GAMEMODE mode) override { calls.push_back("ChangeSpriteMode " + Base::EnumName(mode)); }
+    void SetTextInviteChallenge(const std::string& title, const std::string& levels) override {
+        inviteTitle = title;
+        inviteLevels = levels;
+    }
+    void SetEnteringText(const std::string& text) override { enteringText = text; }
+    void ShowEnteringModeUIChose(bool show) override { calls.push_back(show ? "Chose true" : "Chose false"); }
+    void ShowCancleMission(bool) override {}
+    engine::RoutineHandle RunInviteChallengeCountDown(float time) override {
+        const float wait = inviteCountDown >= 0 ? inviteCountDown : time;
+        return StartCoroutine([wait]() -> engine::Routine { co_await engine::Seconds(wait); });
+    }
+    void UpdateTimeHuntingMode(float time) override { huntingTime = time; }
+    void UpdateFillClimb(float percent) override { climbFill = percent; }
+    void ShowSkipButton(bool show) override { calls.push_back(show ? "SkipButton true" : "SkipButton false"); }
+    void PlayCheckPointTextEffect() override { calls.push_back("CheckPointText"); }
+    void ShowTopLeftGroup(bool show) override { calls.push_back(show ? "TopLeft true" : "TopLeft false"); }
+    void SetVehicleUnlockText(int count) override { calls.push_back("UnlockText " + std::to_string(count)); }
+    int currentMoneyTutorialCount() const override { return moneyTutorial; }
+    int maxMoneyTutorialCount() const override { return maxMoneyTutorial; }
+    void UpdateTextMoneyTutorial(int money, int) override { moneyTutorial = money; }
 };
 
 }  // namespace gameplay_test

@@ -5,15 +5,18 @@
 #include <vector>
 
 #include "gameplay/flow/game_scene_data.h"
-#include "gameplay/links/free_roam_link.h"
 
 namespace gameplay_test {
 
 namespace Q = QuavGame::Ultilities;
 
-class FakeFreeRoam : public Q::GameSceneData, public Q::IFreeRoamChallenges {
+class FakeFreeRoam : public Q::GameSceneData {
 public:
     std::vector<std::string> asked;
+
+    // Only what the flow asks is recorded: the controller's own first frame (its zones placed, its
+    // invitation cycle started) is left out.
+    void Start() override {}
     float huntingTime = -1;
     bool huntEnded = false;
 

@@ -103,6 +103,24 @@ TEST_F(RigidbodyTest, FreezesHoldTheirAxes) {
     EXPECT_NEAR(Quaternion::Angle(frozen->rotation(), Quaternion::Identity()), 0, 1e-3f);
 }
 
+TEST_F(RigidbodyTest, FreezingAMovingBodyStopsItAlongTheFrozenAxes) {
+    Rigidbody* moving = DynamicBox("Moving", {0, 10, 0});
+    moving->SetUseGravity(false);
+    moving->SetVelocity({3, 0, 12});
+    moving->SetAngularVelocity({0, 2, 0});
+    Steps(1);
+    moving->SetConstraints(RigidbodyConstraints::FreezePositionZ | RigidbodyConstraints::FreezeRotationY);
+    const float z = moving->position().z;
+    Steps(20);
+    EXPECT_NEAR(moving->position().z, z, 1e-4f);
+    EXPECT_NEAR(moving->velocity().x, 3, 1e-3f);
+    EXPECT_EQ(moving->angularVelocity(), Vector3::zero());
+    moving->SetConstraints(RigidbodyConstraints::None);
+    moving->AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    Steps(1);
+    EXPECT_GT(moving->velocity().z, 4);  // let go, it moves again
+}
+
 TEST_F(RigidbodyTest, DragSlowsTheBodyDown) {
     Rigidbody* free = DynamicBox("Free", {0, 10, 0});
     Rigidbody* dragged = DynamicBox("Dragged", {5, 10, 0});
