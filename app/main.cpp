@@ -16,6 +16,7 @@
 #include "app/session_ads.h"
 #include "app/session_log.h"
 #include "app/session_script.h"
+#include "app/session_services.h"
 #include "app/session_ui.h"
 #include "content/content.h"
 #include "foundation/settings/game_datas.h"
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
                                   ", content from " + content_dir->string());
             app::InstallSessionUi();
             app::CarWatcher::Create();
+            app::SessionServices::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));
             const engine::Subscription ads = app::FollowAds();
             engine::SceneManager::LoadSceneAsync(0);

@@ -1,10 +1,12 @@
 // The ads manager object: the core, the three network adapters, the app-open and medium-rectangle
-// objects of AdMob, and the overlay with its status text and progress bar.
+// objects of AdMob, the overlay with its status text and progress bar, and the link the services
+// reach them through.
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
 #include "ads/core/ads_manager.h"
+#include "ads/core/ads_services_link.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/toast/ads_toast.h"
 #include "content/prefabs/prefabs.h"
@@ -28,6 +30,7 @@ engine::GameObject* BuildAdsManager(engine::Transform* parent) {
     admob->appOpen = object->AddComponent<AdmobAppOpen>();
     admob->mRec = object->AddComponent<AdmobMrec>();
     manager->admob = admob;
+    object->AddComponent<AdsServicesLink>();
 
     auto* overlay = engine::GameObject::Create("AdsToast", &object->transform());
     auto* content = engine::GameObject::Create("Content", &overlay->transform());

@@ -16,6 +16,7 @@ inline constexpr const char* kCameraRigPrefab = "VehicleCameraRig";
 inline constexpr const char* kUIRootPrefab = "GUIManager";
 inline constexpr const char* kUICameraPrefab = "UICamera";
 inline constexpr const char* kBackgroundPrefab = "BackGroundUI";
+inline constexpr const char* kUpdatePanelPrefab = "InAppUpdate";
 inline constexpr const char* kMoneyBurstPrefab = "MoneyParticleEffect";
 inline constexpr const char* kDiamondBurstPrefab = "DiamondParticleEffect";
 

@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "ui/buttons/button_events.h"
 
 namespace content {
@@ -38,6 +39,14 @@ GameObject& CommandButton(const std::string& name, Q::ButtonName command, Transf
     object.AddComponent<engine::Button>();
     object.AddComponent<Q::ButtonEvents>()->buttonName = command;
     return object;
+}
+
+engine::Button& LabelledButton(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position,
+                               Vector2 size, const std::string& label) {
+    GameObject& object = Element(name, parent, anchor, position, size);
+    object.AddComponent<engine::Image>();
+    Stretched("Label", object.transform()).AddComponent<engine::Text>()->SetText(label);
+    return *object.AddComponent<engine::Button>();
 }
 
 void AddCommands(Q::ButtonManager& manager, Q::FROM from, const ButtonCommands& commands) {

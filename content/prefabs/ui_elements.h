@@ -11,6 +11,7 @@
 #include "ui/buttons/button_name.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,10 @@ engine::GameObject& Stretched(const std::string& name, engine::Transform& parent
 engine::GameObject& CommandButton(const std::string& name, QuavGame::Ultilities::ButtonName command,
                                   engine::Transform& parent, engine::Vector2 anchor, engine::Vector2 position,
                                   engine::Vector2 size = kButtonSize);
+
+// A plain button with a label: the caller binds its click.
+engine::Button& LabelledButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
+                               engine::Vector2 position, engine::Vector2 size, const std::string& label);
 
 // The manager's entries, one per command, in order; a null command gives an entry with an empty list,
 // so its buttons are live and do nothing yet.

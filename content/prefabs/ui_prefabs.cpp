@@ -11,6 +11,7 @@
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
@@ -20,6 +21,9 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/safe_area_fitter.h"
 #include "platform/ui/text.h"
+#include "services/store/in_app_update.h"
+#include "services/store/rate_gui.h"
+#include "services/version/version_info.h"
 #include "ui/canvas/canvas_base.h"
 #include "ui/canvas/canvas_game.h"
 #include "ui/buttons/button_manager.h"
@@ -40,6 +44,7 @@ using engine::Vector2;
 constexpr Vector2 kReferenceResolution{1920, 1080};
 constexpr int kBackgroundSortingOrder = 100;  // over every canvas
 constexpr int kNativeSortingOrder = 50;
+constexpr int kUpdatePanelSortingOrder = 90;  // over the canvases, under the loading background
 
 engine::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     return engine::RectTransformOf(Element(name, parent, anchor, position, size));
@@ -81,6 +86,38 @@ engine::RectTransform& Panel(const std::string& name, Transform& parent, Vector2
     return panel;
 }
 
+// The version label at the foot of the settings panel; its taps count towards the debug switch.
+void VersionLabel(engine::RectTransform& settings) {
+    GameObject& label = Element("VersionInfo", settings, {0.5f, 0}, {0, 40}, {600, 50});
+    label.AddComponent<engine::Text>();
+    label.AddComponent<engine::Button>();
+    label.AddComponent<Base::VersionInfo>();
+}
+
+// The rating panel's rate and close buttons.
+void RatePrompt(engine::RectTransform& panel) {
+    auto* rate = panel.gameObject().AddComponent<Base::RateGUI>();
+    LabelledButton("Rate", panel, {0.5f, 0}, {-160, 100}, {260, 110}, "RATE")
+        .onClick.Subscribe(*rate, [rate] { rate->SubmitRate(); });
+    LabelledButton("Close", panel, {0.5f, 0}, {160, 100}, {260, 110}, "LATER")
+        .onClick.Subscribe(*rate, [rate] { rate->CloseRateButton(); });
+}
+
+// The update panel on a canvas of its own over every screen, hidden until the start-up shows it.
+GameObject* BuildUpdatePanel(Transform* parent) {
+    GameObject* object = CanvasObject(kUpdatePanelPrefab, parent, kUpdatePanelSortingOrder);
+    auto* update = object->AddComponent<Base::InAppUpdate>();
+    engine::RectTransform& panel = Rect("Content", object->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 600});
+    panel.gameObject().AddComponent<engine::Image>();
+    Stretched("Title", panel).AddComponent<engine::Text>()->SetText("NEW VERSION AVAILABLE");
+    update->content = &panel.gameObject();
+    update->updateStatus =
+        Rect("Status", panel, {0.5f, 0.5f}, {0, 40}, {900, 80}).gameObject().AddComponent<engine::Text>();
+    update->updateButton = &LabelledButton("Update", panel, {0.5f, 0}, {-180, 100}, {300, 120}, "UPDATE");
+    update->laterButton = &LabelledButton("Later", panel, {0.5f, 0}, {180, 100}, {300, 120}, "LATER");
+    return object;
+}
+
 // The shared canvas: the reference rectangles sit under the safe-area element, one at its top edge
 // and one at its left edge, so a cut-out moves them; the play-time reward's countdown and money
 // target; the panels its popup groups show (settings, garage button, rate prompt, play-time reward
@@ -97,9 +134,9 @@ GameObject* BuildMultiSceneCanvas(const Q::PopupTable& popups, Transform* parent
     canvas->nextRewardAfterText =
         Rect("NextRewardAfter", safe, {1, 1}, {-160, -60}, {280, 60}).gameObject().AddComponent<engine::Text>();
     canvas->targetMoney = &Rect("TargetMoney", safe, {0, 1}, {160, -60}, {60, 60});
-    Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS");
+    VersionLabel(Panel("SettingPanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "SETTINGS"));
     Panel("GarageButton", safe, {0, 1}, {160, -180}, {220, 120}, "GARAGE");
-    Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US");
+    RatePrompt(Panel("RatePanel", safe, {0.5f, 0.5f}, {0, 0}, {900, 600}, "RATE US"));
     Panel("PlaytimeReward", safe, {0.5f, 0.5f}, {0, 0}, {900, 700}, "PLAY-TIME REWARD");
     Panel("PlaytimeRewardPop", safe, {1, 1}, {-160, -140}, {280, 100}, "REWARD READY");
     Panel("InterAdsLoading", safe, {0.5f, 0.5f}, {0, 0}, {700, 200}, "LOADING AD...");
@@ -206,6 +243,7 @@ void RegisterUiPrefabs(const std::shared_ptr<const Tables>& tables) {
     engine::Prefabs::Register(CanvasTemplateName(Q::GUITEMPLATE::MultiScene), [tables](Transform* parent) {
         return BuildMultiSceneCanvas(tables->multiScenePopups, parent);
     });
+    engine::Prefabs::Register(kUpdatePanelPrefab, BuildUpdatePanel);
     engine::Prefabs::Register(kMoneyBurstPrefab, [](Transform* parent) { return Burst(kMoneyBurstPrefab, parent, 10); });
     engine::Prefabs::Register(kDiamondBurstPrefab,
                               [](Transform* parent) { return Burst(kDiamondBurstPrefab, parent, 6); });

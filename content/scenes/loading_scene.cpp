@@ -3,7 +3,6 @@
 #include "ads/core/ads_manager.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
-#include "foundation/analytics/firebase_manager.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/state/game_state_manager.h"
 #include "gameplay/flow/game_manager.h"
@@ -12,6 +11,10 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "platform/render/post_processing.h"
+#include "services/attribution/att_helper.h"
+#include "services/consent/ump.h"
+#include "services/debug/debug_mode.h"
+#include "services/firebase/firebase_manager.h"
 #include "ui/quality/quality_manager.h"
 
 namespace content {
@@ -34,6 +37,21 @@ void QualityService(const Tables& tables) {
     quality->volumeGame->Add<engine::ChromaticAberration>()->active = false;
 }
 
+// The services that the start-up steps reach: the analytics front, consent, attribution, the debug
+// switch and the update panel, each on an object of its own that survives scene loads.
+void ServiceObjects() {
+    engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+    engine::GameObject* consent = engine::GameObject::Create("UMP");
+    engine::DontDestroyOnLoad(consent);
+    consent->AddComponent<Base::UMP>();
+    engine::GameObject* attribution = engine::GameObject::Create("ATTHelper");
+    engine::DontDestroyOnLoad(attribution);
+    attribution->AddComponent<Base::AppsFlyerHelper>();
+    attribution->AddComponent<Base::ATTHelper>();
+    engine::GameObject::Create("DebugMode")->AddComponent<Base::DebugMode>();
+    engine::Instantiate(engine::Prefab(kUpdatePanelPrefab));
+}
+
 }  // namespace
 
 void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
@@ -41,7 +59,7 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         MainCamera(40);
         auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         tables->data.ApplyTo(*data);
-        engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+        ServiceObjects();
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
         // The UI root sits under an object of its own that survives scene loads (not under the flow's,

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/analytics/firebase_manager.h"
+#include "foundation/links/analytics_front_link.h"
 #include "platform/core/log.h"
 #include "platform/sdk/appsflyer.h"
 #include "platform/sdk/firebase_analytics.h"
@@ -44,8 +44,9 @@ float QuavHelper::Clamp0360(float angle) {
 }
 
 bool QuavHelper::AnalyticsReady() {
-    if (Base::FirebaseManager::AnalyticStatus == Base::FirebaseStatus::Initialized) return true;
-    engine::Log::Warning("[Firebase] AnalyticStatus: " + Base::EnumName(Base::FirebaseManager::AnalyticStatus));
+    const Base::FirebaseStatus status = Base::AnalyticStatus();
+    if (status == Base::FirebaseStatus::Initialized) return true;
+    engine::Log::Warning("[Firebase] AnalyticStatus: " + Base::EnumName(status));
     return false;
 }
 
@@ -88,17 +89,19 @@ void QuavHelper::LogFB4(std::string_view eventName, std::string_view name1, std:
 }
 
 void QuavHelper::LogLevelUpFBDefault(int level) {
-    Base::FirebaseManager::LogLevelUp(level, "", "default", "default");
+    if (Base::IFirebaseManager* front = Base::AnalyticsFront()) front->LogLevelUpEvent(level, "", "default", "default");
 }
 
 void QuavHelper::LogEarnVitualCurrencyFBDefault(int value, std::string_view name) {
-    Base::FirebaseManager::LogEarnVirtualCurrency(value, name);
+    if (Base::IFirebaseManager* front = Base::AnalyticsFront()) front->LogEarnCurrency(value, name);
 }
 
 void QuavHelper::LogSpentVitualCurrencyFBDefault(int value, std::string_view name) {
-    Base::FirebaseManager::LogSpendVirtualCurrency(value, name);
+    if (Base::IFirebaseManager* front = Base::AnalyticsFront()) front->LogSpendCurrency(value, name);
 }
 
-void QuavHelper::LogEvent(std::string_view eventName) { Base::FirebaseManager::LogEvent(eventName); }
+void QuavHelper::LogEvent(std::string_view eventName) {
+    if (Base::IFirebaseManager* front = Base::AnalyticsFront()) front->LogEventNamed(eventName);
+}
 
 }  // namespace QuavGame::Ultilities

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "foundation/analytics/firebase_manager.h"
+#include "foundation/links/analytics_front_link.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 
@@ -10,7 +10,7 @@ namespace Base {
 
 void UserDataBase::ReportUserProperty(std::string_view title, const std::string& value) {
     try {
-        FirebaseManager::SetUser(engine::text::ToLowerInvariant(title), value);
+        if (IFirebaseManager* front = AnalyticsFront()) front->SetUserProperty(engine::text::ToLowerInvariant(title), value);
     } catch (const std::exception& error) {
         engine::Log::Exception(error.what());
     }

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "foundation/links/unlock_offer_link.h"
 #include "foundation/settings/game_datas.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -10,7 +11,8 @@ namespace QuavGame::Ultilities {
 
 VehicleData SOVehicleData::CurrentVehicleData() const {
     std::string label;
-    if (engine::SceneManager::GetActiveScene().name() == "Home" && PotentialUnlockVehicle) label = PotentialUnlockVehicle();
+    if (engine::SceneManager::GetActiveScene().name() == "Home")
+        if (const IUnlockOffer* offer = UnlockOfferLink::Get()) label = offer->PotentialUnlockVehicle();
     if (label.empty()) label = GameDatas::CurrentVehicle();
     if (auto it = vehicleDataDic.find(label); it != vehicleDataDic.end()) return it->second;
 

@@ -1,6 +1,5 @@
 #pragma once
 // The car list, in garage order, with its look-up by asset label.
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,14 +16,10 @@ public:
     // Built at run time by the catalogue.
     std::map<std::string, VehicleData, std::less<>> vehicleDataDic;
 
-    // The car announced for a distance unlock, as the flow singleton holds it; the gameplay layer
-    // sets this when its flow singleton is created. Unset, or giving the empty text: none.
-    inline static std::function<std::string()> PotentialUnlockVehicle;
-
-    // The car to show or drive: in the home scene the car announced for a distance unlock when there
-    // is one, else the stored current car. A label the list does not know falls back to the default
-    // car (the first car when the list has no default car) with a warning; throws std::out_of_range
-    // only for an empty list.
+    // The car to show or drive: in the home scene the car the flow singleton announces for a
+    // distance unlock when there is one, else the stored current car. A label the list does not know
+    // falls back to the default car (the first car when the list has no default car) with a
+    // warning; throws std::out_of_range only for an empty list.
     VehicleData CurrentVehicleData() const;
 };
 

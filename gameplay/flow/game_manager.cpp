@@ -1,6 +1,5 @@
 #include "gameplay/flow/game_manager.h"
 
-#include "foundation/vehicles/so_vehicle_data.h"
 #include "gameplay/flow/game_mode_base.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -20,10 +19,7 @@ void GameManager::Awake() {
     Singleton<GameManager>::Awake();
     engine::vehicle::VehicleSettings::Get().mobileControllerEnabled = true;
     engine::DontDestroyOnLoad(&gameObject());
-    SOVehicleData::PotentialUnlockVehicle = [] {
-        GameManager* live = _instance.get();
-        return live ? live->potentialUnlockVehicle : std::string();
-    };
+    UnlockOfferLink::Set(*this);
 }
 
 void GameManager::OnEnable() {

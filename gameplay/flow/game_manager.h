@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "foundation/core/singleton.h"
+#include "foundation/links/unlock_offer_link.h"
 #include "foundation/vehicles/level_require.h"
 #include "gameplay/types/game_enums.h"
 #include "gameplay/types/stunt_string.h"
@@ -36,7 +37,7 @@ class GameModeBase;
 class JumpChallengeGameMode;
 class VehicleCameraSetting;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public IUnlockOffer {
 public:
     static constexpr std::string_view kFullTypeName = "QuavGame.Ultilities.GameManager";
     static constexpr const char* LOADINGSCENENAME = "Loading";
@@ -65,6 +66,7 @@ public:
     engine::Ref<engine::FreeLookCamera> stuntCamera;
     // The car whose unlock by distance was last announced; empty when none is.
     std::string potentialUnlockVehicle;
+    std::string PotentialUnlockVehicle() const override { return potentialUnlockVehicle; }
     int containerPass = 0;
     // Lines for the level reward panel.
     std::deque<StuntString> stuntStrings;

@@ -2,6 +2,7 @@
 
 #include "foundation/data/data_manager.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/startup_services_link.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
 #include "platform/core/log.h"
@@ -15,6 +16,7 @@ void StartupSequence::Start() { StartCoroutine(Boot()); }
 engine::Routine StartupSequence::Boot() {
     engine::Log::Info("Data manager initialize....");
     co_await ::DataManager::DOLoad();
+    if (IStartupServices* services = FindLink<IStartupServices>()) co_await services->DOStartServices();
     engine::AsyncOperationPtr home = engine::SceneManager::LoadSceneAsync(1);
     co_await home;
     if (home->failed()) {

@@ -376,7 +376,7 @@ void ReadRemoteConfig(const Json& value, RemoteConfigProfile& remote) {
 
 void ReadAttribution(const Json& value, AttributionProfile& attribution) {
     ObjectReader r(value, "attribution",
-                   {"conversion", "conversion_data", "conversion_error", "latency", "tracking_answer_after"});
+                   {"conversion", "conversion_data", "conversion_error", "latency", "tracking_answer_after", "dev_key"});
     r.Enum("conversion", attribution.conversion, kConversions);
     if (const Json* v = r.Find("conversion_data")) {
         if (!v->is_object()) Fail(r.Path("conversion_data"), "expected an object");
@@ -385,6 +385,7 @@ void ReadAttribution(const Json& value, AttributionProfile& attribution) {
     r.String("conversion_error", attribution.conversion_error);
     r.Seconds("latency", attribution.latency);
     r.Seconds("tracking_answer_after", attribution.tracking_answer_after);
+    r.String("dev_key", attribution.dev_key);
 }
 
 void ReadStore(const Json& value, StoreProfile& store) {

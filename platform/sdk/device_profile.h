@@ -144,6 +144,9 @@ struct AttributionProfile {
     double latency = 0.5;
     // Seconds the player takes to answer the platform's tracking prompt (iOS only).
     double tracking_answer_after = 0;
+    // The game's developer key for the service: a secret, so it belongs in a player's or a tester's
+    // own profile, never in the shipped one. Empty: none.
+    std::string dev_key;
 };
 
 struct StoreProfile {

@@ -62,7 +62,8 @@ std::string ReadAll(const std::filesystem::path& path) {
 // through, and nothing was missing or failed.
 void ExpectCleanGameLog(const std::filesystem::path& data) {
     const std::string log = ReadAll(data / "game.log");
-    for (const char* seen : {"Data manager initialize....", "Home_Screen", "screen_dock"})
+    for (const char* seen :
+         {"Data manager initialize....", "Firebase LogEvent: home_screen", "Firebase LogEvent: screen_dock"})
         EXPECT_NE(log.find(seen), std::string::npos) << seen << "\n" << log;
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
     EXPECT_EQ(log.find("[error]"), std::string::npos) << log;

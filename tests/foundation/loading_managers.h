@@ -1,10 +1,9 @@
 #pragma once
 // The managers the Loading scene carries at start-up, built from the content tables as the scene
-// builder will build them: the global data manager, the analytics front, the game-state machine, the
-// sound service and the vehicle catalogue.
+// builder will build them: the global data manager, the game-state machine, the sound service and
+// the vehicle catalogue (the analytics front belongs to the services layer).
 #include <filesystem>
 
-#include "foundation/analytics/firebase_manager.h"
 #include "foundation/data/data_manager_table.h"
 #include "foundation/sound/sound_table.h"
 #include "foundation/state/game_state_manager.h"
@@ -16,7 +15,6 @@ namespace foundation_test {
 
 struct LoadingManagers {
     DataManager* data = nullptr;
-    Base::FirebaseManager* firebase = nullptr;
     Base::GameStateManager* gameState = nullptr;
     QuavGame::Ultilities::SoundManager* sound = nullptr;
     QuavGame::Ultilities::DataManager* catalogue = nullptr;
@@ -32,7 +30,6 @@ inline LoadingManagers BuildLoadingManagers(const std::filesystem::path& tables)
     engine::ConstructionScope scope;
     managers.data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
     dataSettings.ApplyTo(*managers.data);
-    managers.firebase = engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
     managers.gameState = engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
     managers.sound = engine::GameObject::Create("SoundManager")->AddComponent<QuavGame::Ultilities::SoundManager>();
     soundSettings.ApplyTo(*managers.sound);

@@ -8,7 +8,9 @@
 #include "foundation/core/singleton.h"
 #include "platform/formats/nrbf_builder.h"
 #include "platform/formats/nrbf_members.h"
+#include "platform/sdk/runtime.h"
 #include "tests/foundation/foundation_fixture.h"
+#include "tests/support/analytics_front_stub.h"
 
 namespace foundation_test {
 
@@ -115,7 +117,7 @@ TEST_F(QuavHelperTest, GetAllChildsListsDescendantsParentsFirst) {
 }
 
 TEST_F(QuavHelperTest, AnalyticsShortcutsOnlyWarnBeforeAnalyticsAreInitialised) {
-    engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+    testing_support::AnalyticsFrontStub::Create(Base::FirebaseStatus::Initialing);
     engine::LogCapture capture;
     QuavHelper::LogFB("level_win", "mode", "MegaStunt");
     QuavHelper::LogFB2("purchase", "item", "Rim_Sport", "price", "800");
@@ -129,12 +131,29 @@ TEST_F(QuavHelperTest, AnalyticsShortcutsOnlyWarnBeforeAnalyticsAreInitialised) 
 
     EXPECT_TRUE(Sent(engine::sdk::Channel::Analytics).empty());
     EXPECT_TRUE(Sent(engine::sdk::Channel::Attribution).empty());
+}
 
-    capture.Clear();
+TEST_F(QuavHelperTest, WithoutAnAnalyticsFrontEveryShortcutDropsItsEventWithAWarning) {
+    engine::LogCapture capture;
+    QuavHelper::LogFB("level_win", "mode", "MegaStunt");
     QuavHelper::LogEvent("screen_dock");
     QuavHelper::LogLevelUpFBDefault(3);
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Firebase AnalyticStatus: Initialing screen_dock"));
-    EXPECT_EQ(capture.Count(engine::LogLevel::Warning), 2u);
+    QuavHelper::LogEarnVitualCurrencyFBDefault(10, "money");
+    std::vector<std::string> warnings;
+    for (const auto& line : capture.Lines()) warnings.push_back(line.text);
+    EXPECT_THAT(warnings, ElementsAre("[Firebase] AnalyticStatus: Initialing", "Firebase NULL", "Firebase NULL",
+                                      "Firebase NULL"));
+    EXPECT_TRUE(Sent(engine::sdk::Channel::Analytics).empty());
+}
+
+TEST_F(QuavHelperTest, TheFrontShortcutsHandTheirEventsToTheAnalyticsFront) {
+    auto* front = testing_support::AnalyticsFrontStub::Create();
+    QuavHelper::LogEvent("screen_dock");
+    QuavHelper::LogLevelUpFBDefault(3);
+    QuavHelper::LogEarnVitualCurrencyFBDefault(10, "money");
+    QuavHelper::LogSpentVitualCurrencyFBDefault(4, "diamond");
+    EXPECT_THAT(front->calls, ElementsAre("event screen_dock", "level_up 3 [] default default", "earn 10 money",
+                                          "spend 4 diamond"));
 }
 
 TEST_F(QuavHelperTest, AnalyticsShortcutsWriteTheirLineOnceInitialised) {

@@ -117,14 +117,11 @@ TEST_F(RecordsTest, CountersIgnoreZeroAndUnchangedValuesAndAdsReportTheirTotal) 
     EXPECT_EQ(user.session(), 3);
 }
 
-TEST_F(RecordsTest, UserPropertiesAreDroppedWithAWarningBeforeAnalyticsStart) {
-    engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+TEST_F(RecordsTest, UserPropertiesAreDroppedWithAWarningWithoutAnAnalyticsFront) {
     UserData user;
     engine::LogCapture capture;
-    const size_t sent = UserPropertyCount();
     user.SetisVIP(true);
-    EXPECT_TRUE(UserProperties(sent).empty());
-    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Firebase AnalyticStatus: Initialing"));
+    EXPECT_TRUE(capture.Contains(engine::LogLevel::Warning, "Firebase NULL"));
     EXPECT_TRUE(user.isVIP()) << "the setter goes on";
 }
 

@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/links/unlock_offer_link.h"
 #include "foundation/settings/game_datas.h"
 #include "foundation/vehicles/vehicle_keys.h"
 #include "foundation/vehicles/vehicle_tables.h"
+#include "platform/core/behaviour.h"
+#include "platform/core/engine.h"
+#include "platform/core/game_object.h"
 #include "platform/core/scene.h"
 #include "tests/foundation/foundation_fixture.h"
 
@@ -20,6 +24,14 @@ namespace Q = QuavGame::Ultilities;
 using Q::ITEMUNLOCKTYPE;
 using Q::VehicleKeys;
 using ::testing::ElementsAre;
+
+// Stands in for the flow singleton's announcement of a car for a distance unlock.
+class OfferedCar : public engine::Behaviour, public Q::IUnlockOffer {
+public:
+    std::string label;
+    void Awake() override { Q::UnlockOfferLink::Set(*this); }
+    std::string PotentialUnlockVehicle() const override { return label; }
+};
 
 struct Car {
     std::string label;
@@ -156,15 +168,17 @@ TEST_F(VehicleCatalogueTest, TotalCarsUnlockCountsOnlyTheTextTrue) {
 TEST_F(VehicleCatalogueTest, TheHomeSceneShowsTheCarOfferedForADistanceUnlock) {
     auto* catalogue = Build(Catalogue({{"2018_Bmw_M5_Vehicle"}, {"Comet_Sprint_Vehicle"}, {"Titan_Roadster_Vehicle"}}));
     Q::GameDatas::SetCurrentVehicle("Titan_Roadster_Vehicle");
-    std::string offered = "Comet_Sprint_Vehicle";
-    Q::SOVehicleData::PotentialUnlockVehicle = [&offered] { return offered; };
+    auto* offer = engine::GameObject::Create("Flow")->AddComponent<OfferedCar>();
+    offer->label = "Comet_Sprint_Vehicle";
     EXPECT_EQ(catalogue->vehicleData->CurrentVehicleData().vehicleAddressLabel, "Titan_Roadster_Vehicle");
 
     engine::SceneManager::SetActiveScene(engine::SceneManager::CreateScene("Home"));
     EXPECT_EQ(catalogue->vehicleData->CurrentVehicleData().vehicleAddressLabel, "Comet_Sprint_Vehicle");
-    offered.clear();
+    offer->label.clear();
     EXPECT_EQ(catalogue->vehicleData->CurrentVehicleData().vehicleAddressLabel, "Titan_Roadster_Vehicle");
-    Q::SOVehicleData::PotentialUnlockVehicle = nullptr;
+    offer->label = "Comet_Sprint_Vehicle";
+    engine::DestroyImmediate(&offer->gameObject());
+    EXPECT_EQ(catalogue->vehicleData->CurrentVehicleData().vehicleAddressLabel, "Titan_Roadster_Vehicle");
 }
 
 TEST_F(VehicleCatalogueTest, ASecondCatalogueOverTheSameTablesRebuildsTheLookUps) {

@@ -1,13 +1,11 @@
 #pragma once
 // The foundation's process-wide state, put back by TestWorld around every test of a program that
 // links the foundation: the data manager's records, the record and item events, the game-state
-// event, the analytics status, the save file name and the unlock-offer hook.
-#include "foundation/analytics/firebase_manager.h"
+// event and the save file name.
 #include "foundation/data/data_manager.h"
 #include "foundation/items/item_datas.h"
 #include "foundation/records/user_data_base.h"
 #include "foundation/state/game_state_manager.h"
-#include "foundation/vehicles/so_vehicle_data.h"
 #include "tests/support/test_world.h"
 
 namespace testing_support {
@@ -25,8 +23,6 @@ inline const ResetBetweenTests kFoundationState{[] {
     Base::UserDataBase::OnHardCurrencyChanged.Clear();
     Base::ItemDatas<Base::ItemData>::OnChanged.Clear();
     Base::GameStateManager::OnGameStateChanged.Clear();
-    Base::FirebaseManager::AnalyticStatus = Base::FirebaseStatus::Initialing;
-    QuavGame::Ultilities::SOVehicleData::PotentialUnlockVehicle = nullptr;
 }};
 
 }  // namespace testing_support

@@ -15,19 +15,19 @@
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
-#include "ads/core/ads_consent.h"
 #include "ads/core/ads_manager.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
 #include "ads/toast/ads_toast.h"
-#include "foundation/analytics/firebase_manager.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/sdk/device_profile.h"
 #include "platform/sdk/runtime.h"
 #include "platform/sdk/ump.h"
-#include "tests/support/foundation_state.h"
+#include "services/consent/ump.h"
+#include "services/firebase/firebase_manager.h"
+#include "tests/support/services_state.h"
 #include "tests/support/test_world.h"
 
 namespace ads_test {
@@ -42,10 +42,8 @@ inline const testing_support::ResetBetweenTests kAdsState{[] {
     AdsManager::OnStateChanged.Clear();
     AdsSettings::instance = nullptr;
     AdsToast::instance = nullptr;
-    AdsConsent::gather = nullptr;
     AdmobHelper::DeviceScale = 0;
     AdmobHelper::DeviceSafeWidth = 0;
-    Base::FirebaseManager::instance = nullptr;
 }};
 
 // One answer a callback received.
@@ -75,9 +73,10 @@ protected:
         ids.appOpenIds = {"unit/open-1"};
         AdsSettings::instance = settings;
 
-        auto* analytics = engine::GameObject::Create("FirebaseManager");
-        analytics->AddComponent<Base::FirebaseManager>();
+        auto* services = engine::GameObject::Create("Services");
+        services->AddComponent<Base::FirebaseManager>();
         Base::FirebaseManager::AnalyticStatus = Base::FirebaseStatus::Initialized;
+        services->AddComponent<Base::UMP>();
     }
 
     engine::sdk::Runtime& runtime() { return engine::sdk::Runtime::Get(); }
@@ -108,7 +107,6 @@ protected:
         manager->admob = admob = object->AddComponent<AdmobHelper>();
         admob->appOpen = appOpen = object->AddComponent<AdmobAppOpen>();
         admob->mRec = mrec = object->AddComponent<AdmobMrec>();
-        manager->isDebug = true;
         Frames(1);
         return *manager;
     }

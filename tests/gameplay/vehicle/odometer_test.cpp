@@ -2,11 +2,11 @@
 // the distance milestones across runs and the distance unlock announcement.
 #include <gtest/gtest.h>
 
-#include "foundation/analytics/firebase_manager.h"
 #include "foundation/settings/game_datas.h"
 #include "foundation/vehicles/vehicle_catalogue.h"
 #include "platform/core/log.h"
 #include "tests/gameplay/support/gameplay_world.h"
+#include "tests/support/analytics_front_stub.h"
 
 namespace gameplay_test {
 namespace {
@@ -15,8 +15,8 @@ class OdometerTest : public GameplayTest {
 protected:
     OdometerTest() {
         ui = FakeUi::Create();
-        // Analytics that are not up yet warn with each event's name, which shows what was logged.
-        engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
+        // The stand-in front writes each event's name, which shows what was logged.
+        testing_support::AnalyticsFrontStub::Create();
         Flow();
         Road();
     }
