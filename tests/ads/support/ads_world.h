@@ -27,7 +27,7 @@
 #include "platform/sdk/ump.h"
 #include "services/consent/ump.h"
 #include "services/firebase/firebase_manager.h"
-#include "tests/support/services_state.h"
+#include "tests/support/ads_state.h"
 #include "tests/support/test_world.h"
 
 namespace ads_test {
@@ -35,16 +35,6 @@ namespace ads_test {
 using namespace Base::Ads;
 using Json = engine::sdk::Recorder::Json;
 using engine::sdk::Channel;
-
-inline const testing_support::ResetBetweenTests kAdsState{[] {
-    AdsManager::core = AdsCoreState{};
-    AdsManager::instance = nullptr;
-    AdsManager::OnStateChanged.Clear();
-    AdsSettings::instance = nullptr;
-    AdsToast::instance = nullptr;
-    AdmobHelper::DeviceScale = 0;
-    AdmobHelper::DeviceSafeWidth = 0;
-}};
 
 // One answer a callback received.
 struct Answer {

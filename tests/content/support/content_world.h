@@ -20,6 +20,7 @@
 #include "platform/ui/scripted_tap.h"
 #include "platform/vehicle/vehicle_manager.h"
 #include "tests/gameplay/support/fake_canvases.h"
+#include "tests/support/ads_state.h"
 #include "tests/support/test_world.h"
 #include "ui/canvas/canvas_game.h"
 
