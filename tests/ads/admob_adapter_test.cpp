@@ -33,7 +33,9 @@ TEST_F(AdmobAdapter, FailedLoadsWalkTheUnitListAndRetryAfter5_10And15Seconds) {
     const double gaps[] = {5, 10, 15};
     for (size_t i = 0; i < loads.size(); ++i) {
         EXPECT_EQ(loads[i].second, units[i]);
-        if (i > 0) EXPECT_NEAR(loads[i].first - loads[i - 1].first, gaps[i - 1] + 0.1, 0.05) << i;
+        if (i > 0) {
+            EXPECT_NEAR(loads[i].first - loads[i - 1].first, gaps[i - 1] + 0.1, 0.05) << i;
+        }
     }
     EXPECT_EQ(admob->StatusInter(), AdEvent::LoadNotAvaiable);
 }
