@@ -1,7 +1,7 @@
 #include "ads/adapters/admob_app_open.h"
 
 #include "ads/adapters/admob_test_ids.h"
-#include "ads/core/ads_consent.h"
+#include "services/consent/ump.h"
 #include "ads/core/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/text.h"
@@ -88,7 +88,7 @@ engine::Routine AdmobAppOpen::DOLoadAd() {
         AdsManager::Log(TAG + "Load: is loading --> return");
         co_return;
     }
-    if (!AdsConsent::CanRequestAds()) {
+    if (!UMP::CanRequestAds()) {
         AdsManager::LogWarning(TAG + "CanRequestAds: FALSE --> return");
         co_return;
     }

@@ -8,7 +8,7 @@
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/admob_test_ids.h"
-#include "ads/core/ads_consent.h"
+#include "services/consent/ump.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/log.h"
@@ -114,7 +114,7 @@ void AdmobHelper::BannerLoad() {
         AdsManager::LogWarning(TAG() + "BannerAd UnitId NULL or Empty --> return");
         return;
     }
-    if (!AdsConsent::CanRequestAds()) {
+    if (!UMP::CanRequestAds()) {
         AdsManager::LogWarning(TAG() + "CanRequestAds: FALSE --> return");
         return;
     }

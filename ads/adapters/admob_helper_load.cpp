@@ -6,7 +6,7 @@
 
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/admob_test_ids.h"
-#include "ads/core/ads_consent.h"
+#include "services/consent/ump.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/application.h"
 #include "platform/core/log.h"
@@ -66,7 +66,7 @@ void AdmobHelper::Load(const KindLoad& k, std::vector<std::string>& list, int& i
             return;
         }
         // No ad request leaves the game before consent allows it.
-        if (!AdsConsent::CanRequestAds()) {
+        if (!UMP::CanRequestAds()) {
             AdsManager::LogWarning(helper.TAG() + "CanRequestAds: FALSE --> return");
             return;
         }
@@ -116,13 +116,13 @@ engine::Routine AdmobHelper::DOInit(std::function<void(bool)> onInitDone, bool l
         co_return;
     }
     isInitializing = true;
-    if (!AdsConsent::CanRequestAds()) {
+    if (!UMP::CanRequestAds()) {
         AdsManager::LogError(TAG() + "UMP ConsentStatus --> " +
                              std::string(sdk::ump::ConsentStatusName(sdk::ump::ConsentInformation::GetConsentStatus())) +
                              " CanRequestAds: FALSE --> NOT INIT");
         isInitializing = false;
         done(false);
-        co_await AdsConsent::DOGatherConsent({}, true);
+        co_await UMP::DOGatherConsent(nullptr, true);
         co_return;
     }
     const int reloads = AdsManager::SettingsAds()->autoReLoadMax;

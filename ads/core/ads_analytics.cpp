@@ -13,20 +13,13 @@ bool AdsAnalytics::AnalyticsReady() {
 }
 
 void AdsAnalytics::LogEvent(std::string_view name, const AdParams& parameters) {
-    if (!AnalyticsReady()) {
-        // The front's own check writes its warning.
-        FirebaseManager::LogEvent(name);
-        return;
-    }
-    std::vector<firebase::Parameter> sent;
-    sent.reserve(parameters.size());
-    for (const auto& [key, value] : parameters) sent.emplace_back(key, value);
-    firebase::Analytics::LogEvent(name, sent);
+    FirebaseManager::LogEvent(name, parameters);
 }
 
 void AdsAnalytics::LogImpression(std::string_view name, const std::vector<firebase::Parameter>& parameters) {
     if (!AnalyticsReady()) {
-        FirebaseManager::LogEvent(name);
+        engine::Log::Warning(std::string(FirebaseManager::TAG) + "AnalyticStatus: " +
+                             EnumName(FirebaseManager::AnalyticStatus) + " " + std::string(name));
         return;
     }
     firebase::Analytics::LogEvent(name, parameters);

@@ -1,6 +1,6 @@
 #include "ads/core/ads_boot.h"
 
-#include "ads/core/ads_consent.h"
+#include "services/consent/ump.h"
 #include "ads/core/ads_manager.h"
 #include "foundation/data/data_manager.h"
 #include "platform/core/engine.h"
@@ -15,7 +15,7 @@ void AdsBoot::Start() { StartCoroutine(Boot()); }
 engine::Routine AdsBoot::Boot() {
     auto loaded = [] { return DataManager::IsLoaded; };
     co_await engine::Until{loaded};
-    co_await AdsConsent::DOGatherConsent({}, false);
+    co_await UMP::DOGatherConsent(nullptr, false);
     AdsManager::Init(true);
     engine::Destroy(&gameObject());
 }

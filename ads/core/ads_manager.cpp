@@ -10,6 +10,7 @@
 #include "ads/settings/ads_settings.h"
 #include "ads/toast/ads_toast.h"
 #include "foundation/data/data_manager.h"
+#include "services/debug/debug_mode.h"
 #include "platform/core/assets.h"
 #include "platform/core/engine.h"
 #include "platform/core/game_object.h"
@@ -54,11 +55,14 @@ void AdsManager::Start() {
         Log("OnRemovedAdsChanged");
         StartBannerAreaUpdate();
     });
+    debugChanged_ = DebugMode::OnChanged.Scoped([](bool on) { SetIsDebug(on); });
+    isDebug = DebugMode::IsOn();
 }
 
 void AdsManager::OnDestroy() {
     vipChanged_.Reset();
     removedAdsChanged_.Reset();
+    debugChanged_.Reset();
     if (instance.get() == this) instance = nullptr;
 }
 

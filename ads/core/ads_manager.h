@@ -185,6 +185,7 @@ private:
 
     engine::Subscription vipChanged_;
     engine::Subscription removedAdsChanged_;
+    engine::Subscription debugChanged_;
 };
 
 }  // namespace Base::Ads

@@ -7,7 +7,7 @@
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
-#include "ads/core/ads_consent.h"
+#include "services/consent/ump.h"
 #include "ads/core/ads_manager.h"
 #include "ads/settings/ads_settings.h"
 #include "platform/core/engine.h"
@@ -136,7 +136,7 @@ void AdsManager::RouteInterstitial(AdResult caller, const std::string& placement
             LogWarning("[AdsManager] ShowInterstitial " + name + " Inter --> IS LOADING");
             return;
         }
-        if (AdsConsent::CanRequestAds()) {
+        if (UMP::CanRequestAds()) {
             if (config->adUseBackup && admobListed && !admob->IsInitInter) {
                 LogWarning("[AdsManager] ShowInterstitial " + name + " --> NOT AVAIABLE --> ADMOB Init Inter");
                 QueueBackup(Backup::Inter);
@@ -170,7 +170,7 @@ void AdsManager::RouteInterstitial(AdResult caller, const std::string& placement
             admob->ShowVideoRewarded(callback, placement, item);
             return;
         }
-        if (AdsConsent::CanRequestAds()) {
+        if (UMP::CanRequestAds()) {
             if (!admob->IsInitInter) {
                 LogWarning("[AdsManager] ShowInterstitial ADMOB --> NOT AVAIABLE --> ADMOB Init Inter");
                 QueueBackup(Backup::Inter);
@@ -234,7 +234,7 @@ void AdsManager::RouteReward(AdResult caller, const std::string& placement, cons
         LogWarning("[AdsManager] ShowVideoReward " + name + (isIron ? "" : " Inter") +
                    " --> NOT AVAIABLE --> Try init AdUseBackup");
         ownShow();
-        if (AdsConsent::CanRequestAds()) {
+        if (UMP::CanRequestAds()) {
             if (config->adUseBackup && admobListed && !admob->IsInitReward) {
                 LogWarning("[AdsManager] ShowVideoReward " + name + " --> NOT AVAIABLE --> ADMOB Init Reward");
                 QueueBackup(Backup::Reward);
@@ -261,7 +261,7 @@ void AdsManager::RouteReward(AdResult caller, const std::string& placement, cons
             admobRewardInter();
             return;
         }
-        if (!AdsConsent::CanRequestAds()) {
+        if (!UMP::CanRequestAds()) {
             LogWarning("[AdsManager] ShowVideoReward ADMOB --> CanRequestAds: FALSE --> RESET");
             QueueBackup(Backup::ResetReward);
         } else if (!admob->IsInitReward) {
@@ -300,13 +300,11 @@ void AdsManager::QueueBackup(Backup backup) {
                 SettingsAds()->useBanner == AdMediation::ADMOB)
                 helper->BannerInit();
         };
-        auto startInit = [helper, initKind] {
-            if (helper) helper->StartCoroutine([helper, initKind] { return helper->DOInit(initKind, false); });
-        };
+        auto init = [helper, initKind] { return helper->DOInit(initKind, false); };
         if (backup == Backup::ResetInter || backup == Backup::ResetReward)
-            co_await AdsConsent::DOGatherConsent(startInit, true);
+            co_await UMP::DOGatherConsent(std::make_shared<engine::OnceTask>(*helper, init), true);
         else
-            startInit();
+            helper->StartCoroutine(init);
     });
 }
 

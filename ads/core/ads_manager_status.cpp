@@ -129,13 +129,14 @@ AdParams AdsManager::ParamsBase(AdType adType, std::string_view placementName, s
                         {"ad_interstitial", engine::text::Int(user->adInterstitial())},
                         {"ad_rewarded", engine::text::Int(user->adRewarded())},
                         {"ad_total", engine::text::Int(user->adTotal())},
-                        {"ad_platform", EnumName(mediation)},
+                        // Enumeration names go out as they are.
+                        {"ad_platform", ValueText{EnumName(mediation)}},
                         {"placement", LowerOr(placementName, "default")},
                         {"item", LowerOr(itemName, "default")},
                         {"id", adUnitId.empty()    ? std::string("empty")
                                : adUnitId == "none" ? std::string("none")
                                                     : Lower(engine::sdk::MaskedId(adUnitId))},
-                        {"type", EnumName(adType)}};
+                        {"type", ValueText{EnumName(adType)}}};
     } catch (const std::exception& e) {
         LogException(std::string("[AdsManager] ParamsBase Exception: ") + e.what());
         LogError("----------" + EnumName(mediation) + " " + EnumName(adType) + " " + std::string(placementName) + " " +

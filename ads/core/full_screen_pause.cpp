@@ -1,6 +1,7 @@
 #include "ads/core/full_screen_pause.h"
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/main_thread_queue.h"
 #include "platform/core/text.h"
@@ -34,7 +35,8 @@ struct FullScreenPause::State {
 FullScreenPause::FullScreenPause() : state_(std::make_shared<State>()) {}
 
 FullScreenPause::~FullScreenPause() {
-    if (state_->holding) Resume();
+    // Nothing to give back once the engine itself is going.
+    if (state_->holding && engine::Engine::Current()) Resume();
 }
 
 void FullScreenPause::Pause() {

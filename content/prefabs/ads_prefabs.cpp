@@ -1,11 +1,13 @@
-// The ads manager object: the core with the link the earlier layers call it by, the three network adapters, the app-open and medium-rectangle
-// objects of AdMob, and the overlay with its status text and progress bar.
+// The ads manager object: the core, the three network adapters, the app-open and medium-rectangle
+// objects of AdMob, the overlay with its status text and progress bar, and the links the game's earlier
+// layers and the services reach them through.
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
 #include "ads/core/ads_manager.h"
-#include "ads/core/ads_manager_link.h"
+#include "ads/core/ads_game_link.h"
+#include "ads/core/ads_services_link.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/toast/ads_toast.h"
 #include "content/prefabs/prefabs.h"
@@ -23,13 +25,14 @@ engine::GameObject* BuildAdsManager(engine::Transform* parent) {
     using namespace Base::Ads;
     auto* object = engine::GameObject::Create(std::string(AdsManager::kResourceName), parent);
     auto* manager = object->AddComponent<AdsManager>();
-    object->AddComponent<AdsManagerLink>();
+    object->AddComponent<AdsGameLink>();
     manager->iron = object->AddComponent<IronHelper>();
     manager->max = object->AddComponent<MaxHelper>();
     auto* admob = object->AddComponent<AdmobHelper>();
     admob->appOpen = object->AddComponent<AdmobAppOpen>();
     admob->mRec = object->AddComponent<AdmobMrec>();
     manager->admob = admob;
+    object->AddComponent<AdsServicesLink>();
 
     auto* overlay = engine::GameObject::Create("AdsToast", &object->transform());
     auto* content = engine::GameObject::Create("Content", &overlay->transform());

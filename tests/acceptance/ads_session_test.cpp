@@ -36,6 +36,12 @@ std::vector<nlohmann::json> Records(const std::filesystem::path& file, const std
     return out;
 }
 
+int Events(const std::filesystem::path& data, const std::string& name) {
+    int n = 0;
+    for (const auto& r : Records(data / "analytics.jsonl", "LogEvent")) n += r.value("name", "") == name;
+    return n;
+}
+
 int Shows(const std::filesystem::path& data, const std::string& format) {
     int n = 0;
     for (const auto& r : Records(data / "ads.jsonl", "Show")) n += r.value("format", "") == format;
@@ -68,6 +74,12 @@ TEST(AdsSession, WhereAdsFillEveryMomentShowsItsAdAndTheGameRunsAgainAfterEach) 
     // The paid impressions of the interstitial, the video, the banner and the medium rectangle are
     // ad revenue; the app-open ad's is not.
     EXPECT_GE(Records(data.path() / "attribution.jsonl", "AdRevenue.logAdRevenue").size(), 3u);
+    // Every status reached analytics, and the successes and paid impressions with it.
+    for (const char* event : {"ad_inter_showrequest", "ad_inter_show", "ad_inter_showsuccess", "ad_inter_close",
+                              "ad_reward_showsuccess", "ad_appopen_show", "ad_appopen_close", "ad_banner_show",
+                              "ad_mrec_show", "ad_success_01", "ad_success_02"})
+        EXPECT_GE(Events(data.path(), event), 1) << event;
+    EXPECT_GE(Events(data.path(), "ad_impression_android"), 3);
     // Unit ids are settings: no record holds one in the clear.
     EXPECT_EQ(ReadAll(data.path() / "ads.jsonl").find("ca-app-pub-0000000000000000"), std::string::npos);
     EXPECT_EQ(ReadAll(data.path() / "game.log").find("ca-app-pub-0000000000000000"), std::string::npos);
@@ -86,6 +98,8 @@ TEST(AdsSession, WhereNothingFillsEveryRequestIsAnsweredNothingShowsAndTheGameIs
     EXPECT_NE(out.find("quit after"), std::string::npos) << out;
 
     EXPECT_TRUE(Records(data.path() / "ads.jsonl", "Show").empty());
+    EXPECT_EQ(Events(data.path(), "ad_inter_showrequest"), 1);
+    EXPECT_EQ(Events(data.path(), "ad_success"), 0);
     EXPECT_FALSE(Records(data.path() / "ads.jsonl", "Load").empty());  // asked, never filled
     const std::string log = ReadAll(data.path() / "game.log");
     EXPECT_EQ(log.find("PauseApp True"), std::string::npos) << log;

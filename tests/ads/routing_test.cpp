@@ -7,8 +7,6 @@
 namespace ads_test {
 namespace {
 
-engine::Routine Finished() { co_return; }
-
 class Routing : public AdsWorld {
 protected:
     // The network list, consent given, the networks started; AdMob loads nothing by itself.
@@ -40,7 +38,7 @@ struct RouteCase {
     bool interToReward;
     bool rewarded;           // a rewarded request (else an interstitial)
     Answer first;            // the first answer the caller hears
-    const char* routeEvent;  // "" for none
+    const char* routeEvent;  // "" for none; as the analytics front writes it (lower case)
     const char* platform;    // the route event's "ad_platform"
 };
 
@@ -49,28 +47,28 @@ TEST_F(Routing, RequestsGoWhereTheRoutingTableSends) {
     const RouteCase cases[] = {
         {"admob inter", {M::ADMOB}, Ready::Inter, false, false, {AdEvent::Show, AdType::Inter}, "", ""},
         {"admob reward inter for an inter", {M::ADMOB}, Ready::RewardInter, false, false,
-         {AdEvent::ShowSuccess, AdType::Reward}, "ad_Inter_admob_reward_inter", "ADMOB"},
+         {AdEvent::ShowSuccess, AdType::Reward}, "ad_inter_admob_reward_inter", "ADMOB"},
         {"admob rewarded for an inter", {M::ADMOB}, Ready::Reward, true, false, {AdEvent::Show, AdType::Reward},
-         "ad_Inter_Reward", "ADMOB"},
+         "ad_inter_reward", "ADMOB"},
         {"admob rewarded kept for rewards", {M::ADMOB}, Ready::Reward, false, false,
          {AdEvent::ShowNotAvailable, AdType::Inter}, "", ""},
         {"iron to admob inter", {M::IRON, M::ADMOB}, Ready::Inter, false, false, {AdEvent::Show, AdType::Inter},
-         "ad_Inter_iron_admob_inter", "ADMOB"},
+         "ad_inter_iron_admob_inter", "ADMOB"},
         {"iron to admob reward inter", {M::IRON, M::ADMOB}, Ready::RewardInter, false, false,
-         {AdEvent::ShowSuccess, AdType::Reward}, "ad_Inter_iron_admob_reward_inter", "ADMOB"},
+         {AdEvent::ShowSuccess, AdType::Reward}, "ad_inter_iron_admob_reward_inter", "ADMOB"},
         {"max to admob inter", {M::MAX, M::ADMOB}, Ready::Inter, false, false, {AdEvent::Show, AdType::Inter},
-         "ad_Inter_max_admob_reward", "ADMOB"},
+         "ad_inter_max_admob_reward", "ADMOB"},
         {"iron with nothing", {M::IRON, M::ADMOB}, Ready::Nothing, false, false,
          {AdEvent::ShowFailed, AdType::Inter}, "", ""},
         {"iron alone", {M::IRON}, Ready::Inter, false, false, {AdEvent::ShowFailed, AdType::Inter}, "", ""},
         {"no network", {}, Ready::Inter, false, false, {AdEvent::ShowNotAvailable, AdType::Inter}, "", ""},
         {"admob rewarded", {M::ADMOB}, Ready::Reward, false, true, {AdEvent::Show, AdType::Reward}, "", ""},
         {"admob reward inter for a reward", {M::ADMOB}, Ready::RewardInter, false, true,
-         {AdEvent::ShowSuccess, AdType::Reward}, "ad_Reward_admob_reward_inter", "ADMOB"},
+         {AdEvent::ShowSuccess, AdType::Reward}, "ad_reward_admob_reward_inter", "ADMOB"},
         {"iron to admob rewarded", {M::IRON, M::ADMOB}, Ready::Reward, false, true, {AdEvent::Show, AdType::Reward},
-         "ad_Reward_iron_admob_reward", "ADMOB"},
+         "ad_reward_iron_admob_reward", "ADMOB"},
         {"max to admob reward inter", {M::MAX, M::ADMOB}, Ready::RewardInter, false, true,
-         {AdEvent::ShowSuccess, AdType::Reward}, "ad_Reward_max_admob_reward_inter", "ADMOB"},
+         {AdEvent::ShowSuccess, AdType::Reward}, "ad_reward_max_admob_reward_inter", "ADMOB"},
         {"max with nothing", {M::MAX, M::ADMOB}, Ready::Nothing, false, true, {AdEvent::ShowFailed, AdType::Reward},
          "", ""},
         {"rewarded, no network", {}, Ready::Reward, false, true, {AdEvent::ShowNotAvailable, AdType::Reward}, "", ""},
@@ -129,7 +127,7 @@ TEST_F(Routing, AnUnservedRequestQueuesAdMobsInitialisationForTheNextDrainAndThe
     AdsManager::ShowInterstitial(Recorder(heard), "ad_interstitial_faillevel", "default", true);
     Run(3.0f);
     EXPECT_EQ(heard, (std::vector<Answer>{{AdEvent::Show, AdType::Inter}, {AdEvent::ShowSuccess, AdType::Inter}}));
-    EXPECT_EQ(CountEvent("ad_Inter_iron_admob_inter"), 1);
+    EXPECT_EQ(CountEvent("ad_inter_iron_admob_inter"), 1);
 }
 
 TEST_F(Routing, IronSourcesFailureAloneLeavesTheCoreFreeForTheNextRequest) {
@@ -144,26 +142,24 @@ TEST_F(Routing, IronSourcesFailureAloneLeavesTheCoreFreeForTheNextRequest) {
 }
 
 TEST_F(Routing, WithoutConsentEveryUnservedRequestGathersConsentAgainFromAReset) {
+    // A player in a region that needs consent closes every consent form without choosing.
+    UseProfile(R"({"consent": {"region": "eea", "answer": "dismiss"}})");
     MakeManager();
-    std::vector<bool> gathered;
-    AdsConsent::gather = [&gathered](std::function<void()>, bool reset) {
-        gathered.push_back(reset);
-        return Finished();
-    };
-    settings->adsNetWork = {AdMediation::ADMOB};
+    auto resets = [this] { return Records(Channel::Ads, "ConsentInformation.Reset").size(); };
     std::vector<Answer> heard;
     AdsManager::ShowVideoReward(Recorder(heard), "a", "b");
-    Run(1.0f);
-    gathered.clear();
-    heard.clear();
+    Run(3.0f);
+    const size_t before = resets();
     AdsManager::ShowVideoReward(Recorder(heard), "a", "b");
-    AdsManager::core.LastAdEvent = AdEvent::None;
+    EXPECT_EQ(resets(), before);  // queued, not run inside the request
+    Run(3.0f);
+    EXPECT_EQ(resets(), before + 1);
     AdsManager::ShowInterstitial(Recorder(heard), "a", "b", true);
-    EXPECT_TRUE(gathered.empty());  // queued, not run inside the request
-    Run(0.5f);
-    EXPECT_EQ(gathered, (std::vector<bool>{true, true}));
-    EXPECT_EQ(Loads("rewarded") + Loads("interstitial"), 0);  // no ad request leaves without consent
-    EXPECT_EQ(heard.size(), 2u);
+    Run(3.0f);
+    EXPECT_EQ(resets(), before + 2);
+    EXPECT_EQ(Loads("rewarded") + Loads("interstitial") + Loads("app_open"), 0);  // no ad request leaves
+    EXPECT_EQ(heard.size(), 3u);
+    EXPECT_TRUE(Running());
 }
 
 TEST_F(Routing, TestForceBackupSkipsTheDefaultNetworkAndStillAsksItLast) {
@@ -175,7 +171,7 @@ TEST_F(Routing, TestForceBackupSkipsTheDefaultNetworkAndStillAsksItLast) {
     std::vector<Answer> heard;
     AdsManager::ShowVideoReward(Recorder(heard), "a", "b");
     Run(3.0f);
-    EXPECT_EQ(CountEvent("ad_Reward_iron_admob_reward"), 1);
+    EXPECT_EQ(CountEvent("ad_reward_iron_admob_reward"), 1);
     EXPECT_EQ(heard.back(), (Answer{AdEvent::ShowSuccess, AdType::Reward}));
 }
 

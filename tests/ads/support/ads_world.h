@@ -15,7 +15,6 @@
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
-#include "ads/core/ads_consent.h"
 #include "ads/core/ads_manager.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/settings/ads_settings.h"
@@ -27,7 +26,9 @@
 #include "platform/sdk/device_profile.h"
 #include "platform/sdk/runtime.h"
 #include "platform/sdk/ump.h"
-#include "tests/support/foundation_state.h"
+#include "services/consent/ump.h"
+#include "services/firebase/firebase_manager.h"
+#include "tests/support/ads_state.h"
 #include "tests/support/test_world.h"
 
 namespace ads_test {
@@ -35,18 +36,6 @@ namespace ads_test {
 using namespace Base::Ads;
 using Json = engine::sdk::Recorder::Json;
 using engine::sdk::Channel;
-
-inline const testing_support::ResetBetweenTests kAdsState{[] {
-    AdsManager::core = AdsCoreState{};
-    AdsManager::instance = nullptr;
-    AdsManager::OnStateChanged.Clear();
-    AdsSettings::instance = nullptr;
-    AdsToast::instance = nullptr;
-    AdsConsent::gather = nullptr;
-    AdmobHelper::DeviceScale = 0;
-    AdmobHelper::DeviceSafeWidth = 0;
-    Base::FirebaseManager::instance = nullptr;
-}};
 
 // One answer a callback received.
 struct Answer {
@@ -75,9 +64,10 @@ protected:
         ids.appOpenIds = {"unit/open-1"};
         AdsSettings::instance = settings;
 
-        auto* analytics = engine::GameObject::Create("FirebaseManager");
-        analytics->AddComponent<Base::FirebaseManager>();
+        auto* services = engine::GameObject::Create("Services");
+        services->AddComponent<Base::FirebaseManager>();
         Base::FirebaseManager::AnalyticStatus = Base::FirebaseStatus::Initialized;
+        services->AddComponent<Base::UMP>();
     }
 
     engine::sdk::Runtime& runtime() { return engine::sdk::Runtime::Get(); }
@@ -108,7 +98,6 @@ protected:
         manager->admob = admob = object->AddComponent<AdmobHelper>();
         admob->appOpen = appOpen = object->AddComponent<AdmobAppOpen>();
         admob->mRec = mrec = object->AddComponent<AdmobMrec>();
-        manager->isDebug = true;
         Frames(1);
         return *manager;
     }

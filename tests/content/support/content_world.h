@@ -19,6 +19,7 @@
 #include "platform/core/scene.h"
 #include "platform/ui/scripted_tap.h"
 #include "platform/vehicle/vehicle_manager.h"
+#include "tests/support/ads_state.h"
 #include "tests/support/test_world.h"
 #include "ui/canvas/canvas_game.h"
 

@@ -8,7 +8,7 @@
 
 namespace Base::Ads {
 
-class AdsManagerLink : public engine::Behaviour, public IAdsManager {
+class AdsGameLink : public engine::Behaviour, public IAdsManager {
 public:
     void ShowInterstitial(const std::string& placement, const std::string& itemName, bool forceToShow) override;
     void ShowVideoReward(AdResult status, const std::string& placement, const std::string& itemName) override;

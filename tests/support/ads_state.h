@@ -1,0 +1,24 @@
+#pragma once
+// The ads layer's process-wide state, put back by TestWorld around every test of a program that links
+// the ads layer: the core's state for the run, its instance and event, the settings and overlay
+// instances and the device figures the AdMob adapter read.
+#include "ads/adapters/admob_helper.h"
+#include "ads/core/ads_manager.h"
+#include "ads/settings/ads_settings.h"
+#include "ads/toast/ads_toast.h"
+#include "tests/support/services_state.h"
+
+namespace testing_support {
+
+inline const ResetBetweenTests kAdsState{[] {
+    using namespace Base::Ads;
+    AdsManager::core = AdsCoreState{};
+    AdsManager::instance = nullptr;
+    AdsManager::OnStateChanged.Clear();
+    AdsSettings::instance = nullptr;
+    AdsToast::instance = nullptr;
+    AdmobHelper::DeviceScale = 0;
+    AdmobHelper::DeviceSafeWidth = 0;
+}};
+
+}  // namespace testing_support
