@@ -102,7 +102,9 @@ Q::LevelReward* RewardPanel(GameObject& finishLevel) {
 
 void RegisterRewardLine() {
     engine::Prefabs::Register(kRewardLinePrefab, [](Transform* parent) {
-        GameObject& line = Element("RewardLine", *parent, kCentre, {0, 0}, {600, 100});
+        // Made under the panel, or on its own when built without a parent.
+        GameObject& line = *GameObject::Create("RewardLine", parent);
+        engine::RectTransformOf(line).SetSizeDelta({600, 100});
         Label("Name", line.transform(), kCentre, {-120, 0});
         Label("Money", line.transform(), kCentre, {180, 0});
         Element("Mark", line.transform(), kCentre, {280, 0}, {50, 50}).AddComponent<engine::Image>();
