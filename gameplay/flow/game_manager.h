@@ -229,7 +229,6 @@ private:
     engine::Routine IWait2();
     // The level record starts: the pass entry queued with its prize.
     void QueuePassEntry();
-    void SaveMeshDamage();
     // Back in free roam with the challenge refused (no level records for its mode).
     void RefuseChallenge();
 
