@@ -28,7 +28,6 @@
 #include "platform/core/files.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
-#include "platform/core/random.h"
 #include "platform/render/device_info.h"
 #include "platform/render/screen.h"
 #include "platform/sdk/device_profile.h"
@@ -122,10 +121,7 @@ int main(int argc, char** argv) {
             app::SessionServices::Create();
             app::DamageWatcher::Create();
             app::PickupWatcher::Create();
-            if (script) {
-                engine::Random::SetGlobalSeed(app::ScriptRunner::kSeed);
-                app::ScriptRunner::Create(std::move(script->steps));
-            }
+            if (script) app::ScriptRunner::Create(std::move(script->steps));
             const engine::Subscription ads = app::FollowAds();
             engine::SceneManager::LoadSceneAsync(0);
             const long frames = app::RunFrames(engine, options);

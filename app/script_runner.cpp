@@ -13,6 +13,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/input.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
 #include "platform/core/time.h"
 #include "platform/ui/scripted_tap.h"
 #include "platform/ui/visible_ui.h"
@@ -58,6 +60,10 @@ ScriptRunner* ScriptRunner::Create(std::vector<ScriptStep> steps) {
     engine::DontDestroyOnLoad(object);
     auto* runner = object->AddComponent<ScriptRunner>();
     runner->steps_ = std::move(steps);
+    engine::Random::SetGlobalSeed(kSeed);
+    engine::SceneManager::sceneLoaded().Subscribe(*runner, [](engine::Scene, engine::LoadSceneMode) {
+        engine::Random::SetGlobalSeed(kSeed);
+    });
     return runner;
 }
 

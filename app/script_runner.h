@@ -11,9 +11,10 @@ namespace app {
 
 class ScriptRunner : public engine::Behaviour {
 public:
-    // The game's random numbers start from this in a scripted session, so that its draws (where the
-    // challenge zones stand, which one is offered) repeat and a script finds them where it expects.
-    static constexpr uint64_t kSeed = 1;
+    // The game's random numbers start from this in a scripted session, again as each scene loads, so
+    // that a scene's draws (where the challenge zones stand, which one is offered) repeat whatever the
+    // scenes before it drew, and a script finds them where it expects.
+    static constexpr uint64_t kSeed = 183;
 
     // Plays the steps from the next frame on, touching the HUD's controls by name; survives scene
     // loads.

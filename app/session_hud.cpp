@@ -56,11 +56,11 @@ void SessionHud::LateUpdate() {
         }
     }
 
-    if (CameUp("SafeArea/FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
-    if (CameUp("SafeArea/WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
-    if (CameUp("SafeArea/FinishLevel", finishUp_)) SessionLog::Line("level finished");
+    if (CameUp("FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
+    if (CameUp("WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
+    if (CameUp("FinishLevel", finishUp_)) SessionLog::Line("level finished");
     RewardLines(*hud);
-    if (CameUp("SafeArea/FailedLevel", failedUp_)) SessionLog::Line("level failed");
+    if (CameUp("FailedLevel", failedUp_)) SessionLog::Line("level failed");
 }
 
 void SessionHud::RewardLines(Q::CanvasGame& hud) {

@@ -9,7 +9,7 @@
 
 namespace Base::Ads {
 
-class AdsServicesLink : public engine::Behaviour, public IAdsManager, public IAdsToast {
+class AdsServicesLink : public engine::Behaviour, public Base::IAdsManager, public Base::IAdsToast {
 public:
     std::string InternetStatus() const override;
     void RestartAdPacing() override;

@@ -92,4 +92,9 @@ Random& Random::Global() {
     return global;
 }
 
+Random& Random::Cosmetic() {
+    static Random cosmetic;
+    return cosmetic;
+}
+
 }  // namespace engine

@@ -44,6 +44,9 @@ public:
     }
 
     static Random& Global();
+    // Draws that only change how things look or sound, apart from the global stream, so they never
+    // move the draws a seed gives the game.
+    static Random& Cosmetic();
     static void SetGlobalSeed(uint64_t seed) { Global() = Random(seed); }
 
 private:

@@ -47,7 +47,7 @@ void HomeSceneData::StopShake() {
 }
 
 engine::Routine HomeSceneData::IRev() {
-    co_await engine::Seconds(static_cast<float>(engine::Random::Global().Range(kRevWaitMin, kRevWaitMaxExclusive)));
+    co_await engine::Seconds(static_cast<float>(engine::Random::Cosmetic().Range(kRevWaitMin, kRevWaitMaxExclusive)));
     engine::VirtualCameraBase* active = cameraBrain ? cameraBrain->ActiveVirtualCamera() : nullptr;
     engine::CameraNoise* noise = NoiseOf(active);
     if (!noise) {
@@ -62,7 +62,7 @@ engine::Routine HomeSceneData::IRev() {
     // Other cars do not rev; neither do cars without clips.
     if (!clips || clips->empty()) co_return;
     const engine::AudioClipPtr& clip =
-        (*clips)[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(clips->size())))];
+        (*clips)[static_cast<size_t>(engine::Random::Cosmetic().Range(0, static_cast<int>(clips->size())))];
     const engine::Vector3 at = spawnPoint ? spawnPoint->position() : engine::Vector3{};
     SoundManager::Instance()->PlaySound3D(clip, AudioSetting::Default, at, kRevVolume, kRevMinDistance,
                                           kRevMaxDistance, true);
@@ -93,7 +93,7 @@ engine::AudioClipPtr HomeSceneData::DrawUnlockClip(const std::array<engine::Audi
     for (const engine::AudioClipPtr& clip : clips)
         if (clip && clip != last) others.push_back(clip);
     if (others.empty()) return last;
-    return others[static_cast<size_t>(engine::Random::Global().Range(0, static_cast<int>(others.size())))];
+    return others[static_cast<size_t>(engine::Random::Cosmetic().Range(0, static_cast<int>(others.size())))];
 }
 
 void HomeSceneData::PlayUnlockSound() {

@@ -55,6 +55,7 @@ public:
     void RequestRecovery(float) override {}
     bool finishShown() const override { return false; }
     void ShowFireDamage(bool show) override { burning = show; }
+    void SetIsShowingFinish(bool) override {}
 };
 
 class DamageTest : public GameplayTest {

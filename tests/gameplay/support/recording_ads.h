@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/links/ads_link.h"
+#include "gameplay/links/ads_manager_link.h"
 #include "platform/core/behaviour.h"
 
 namespace gameplay_test {
 
-class RecordingAds : public engine::Behaviour, public QuavGame::Ultilities::IAdsManager {
+class RecordingAds : public engine::Behaviour, public Base::Ads::IAdsManager {
 public:
     std::vector<std::string> interstitials;
     void ShowInterstitial(const std::string& placement, const std::string&, bool) override {
         interstitials.push_back(placement);
     }
-    void ShowVideoReward(std::function<void()>, const std::string&, const std::string&) override {}
+    void ShowVideoReward(Base::Ads::AdResult, const std::string&, const std::string&) override {}
     void ShowMrec() override {}
     void HideMrec() override {}
 };
