@@ -53,9 +53,9 @@ int AmountOf(const std::string& line) {
     return std::stoi(line.substr(plus + 1));
 }
 
-// Off until the free-roam zones offer their challenges again after a level: back from the jump level's
-// reward, the car drives through the highway and hunting zones and neither offers, so the script's
-// hunt and climb find no buttons. Run it with --gtest_also_run_disabled_tests.
+// Off until the script drives the dented car: back from the jump level, the damage from the first
+// drive pulls the car off the road's centre line, past the hunting zone, so the script's hunt and
+// climb find no buttons. Run it with --gtest_also_run_disabled_tests.
 TEST(ChallengeSession, DISABLED_PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARestartAtItsCheckpointThenGoesHome) {
     testing_support::TempFolder data;
     auto run = acceptance::RunGame(
