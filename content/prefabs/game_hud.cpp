@@ -1,8 +1,10 @@
 #include "content/prefabs/game_hud.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/damage_widget.h"
@@ -56,16 +58,19 @@ engine::vehicle::UIPedal* Control(const std::string& name, PedalKind kind, Trans
     return pedal;
 }
 
-// The repair button's pulse: "Zoom" while a repair is offered, "Out" back to rest.
-std::shared_ptr<const engine::AnimatorController> ZoomFixController() {
-    using engine::AnimatorConditionMode;
-    using engine::AnimatorParameterType;
+// An animator on the object whose triggers each start the state of their name, from any state; the
+// first state is where it rests, and a state's value is what it drives (a scale), if anything.
+engine::Animator* Animated(GameObject& object, std::vector<engine::AnimatorState> states) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {{"Zoom", AnimatorParameterType::Trigger, 0}, {"Out", AnimatorParameterType::Trigger, 0}};
-    controller->states = {{"Out", 1.0f}, {"Zoom", 1.2f}};
-    controller->transitions = {{"", "Zoom", {{"Zoom", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false},
-                               {"", "Out", {{"Out", AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false}};
-    return controller;
+    for (const engine::AnimatorState& state : states) {
+        controller->parameters.push_back({state.name, engine::AnimatorParameterType::Trigger, 0});
+        controller->transitions.push_back(
+            {"", state.name, {{state.name, engine::AnimatorConditionMode::If, 0}}, std::nullopt, 0.3f, false});
+    }
+    controller->states = std::move(states);
+    auto* animator = object.AddComponent<engine::Animator>();
+    animator->SetController(std::move(controller));
+    return animator;
 }
 
 // The flow's commands behind the HUD's buttons.
@@ -144,11 +149,11 @@ void BuildGameHud(GameObject& canvas) {
     hud->topLeftGroup.emplace_back(topLeft.AddComponent<engine::CanvasGroup>());
     engine::Text* money = Label("TotalMoney", topLeft.transform(), kTopLeft, {200, -60});
     hud->totalMoneyText = money;
-    hud->totalMoneyAnim = money->gameObject().AddComponent<engine::Animator>();
+    hud->totalMoneyAnim = Animated(money->gameObject(), {{"Rest", std::nullopt}, {"Scale", std::nullopt}});
     BuildDamageWidget(*hud, root);
     GameObject& checkPoint = Element("CheckPointText", root, kCentre, {0, 250}, {500, 80});
     checkPoint.AddComponent<engine::Text>()->SetText("CHECKPOINT");
-    hud->checkPointTextEffect = checkPoint.AddComponent<engine::Animator>();
+    hud->checkPointTextEffect = Animated(checkPoint, {{"Rest", std::nullopt}, {"TextEffect", std::nullopt}});
     checkPoint.SetActive(false);
     hud->nitroTexts.emplace_back(Label("NitroCount", root, kBottomRight, {-150, 520}));
     GameObject& adsNitro = Element("AdsNitro", root, kBottomRight, {-150, 520}, {60, 60});
@@ -163,11 +168,12 @@ void BuildGameHud(GameObject& canvas) {
     hud->stuntHolderCanvasGroup = stunts.AddComponent<engine::CanvasGroup>();
     engine::Text* stuntName = Label("StuntText", stunts.transform(), kCentre, {0, 50});
     hud->stuntText = stuntName;
-    hud->stuntNameAnim = stuntName->gameObject().AddComponent<engine::Animator>();
+    hud->stuntNameAnim = Animated(stuntName->gameObject(), {{"Close", std::nullopt}, {"Show", std::nullopt}});
     hud->distanceText = Label("StuntDistance", stunts.transform(), kCentre, {0, 0});
     engine::Text* stuntMoney = Label("StuntMoney", stunts.transform(), kCentre, {0, -50});
     hud->moneyStuntText = stuntMoney;
-    hud->moneyAnim = stuntMoney->gameObject().AddComponent<engine::Animator>();
+    hud->moneyAnim =
+        Animated(stuntMoney->gameObject(), {{"Close", std::nullopt}, {"Show", std::nullopt}, {"MoneyIconScale", std::nullopt}});
     hud->moneyStuntIcon = &Element("StuntMoneyIcon", stunts.transform(), kCentre, {-120, -50}, {60, 60}).transform();
     GameObject& speed = Element("SpeedInfo", root, {0.5f, 0}, {0, 120}, {360, 160});
     auto* speedInfo = speed.AddComponent<Q::SpeedInfo>();
@@ -209,7 +215,7 @@ void BuildGameHud(GameObject& canvas) {
     GameObject& level = Stretched("OnlyInGameMode", root);
     GameObject& pass = Element("TextPass", level.transform(), kTopLeft, {200, -130}, {300, 60});
     hud->textPass = pass.AddComponent<engine::Text>();
-    hud->textPassAnim = pass.AddComponent<engine::Animator>();
+    hud->textPassAnim = Animated(pass, {{"Rest", std::nullopt}, {"Show", std::nullopt}});
     level.SetActive(false);
 
     // Highway: the damage meter.
@@ -232,11 +238,11 @@ void BuildGameHud(GameObject& canvas) {
     hud->textTimeHuntingMode = Label("TextTimeHunting", hunting.transform(), kTopLeft, {200, -260});
     hud->fillImageHuntingMode =
         Element("FillHunting", hunting.transform(), kTopLeft, {400, -200}, {200, 30}).AddComponent<engine::Image>();
-    hud->pinatasShakeAnim = hunting.AddComponent<engine::Animator>();
-    hud->startingHuntingModeAnim =
-        Element("StartHunting", hunting.transform(), kCentre, {0, 200}, {500, 80}).AddComponent<engine::Animator>();
-    hud->flasEffect = Stretched("Flash", root).AddComponent<engine::Animator>();
-    hud->pinkFlash = Stretched("PinkFlash", root).AddComponent<engine::Animator>();
+    hud->pinatasShakeAnim = Animated(hunting, {{"Rest", std::nullopt}, {"Shake", std::nullopt}});
+    hud->startingHuntingModeAnim = Animated(Element("StartHunting", hunting.transform(), kCentre, {0, 200}, {500, 80}),
+                                            {{"Rest", std::nullopt}, {"Start", std::nullopt}});
+    hud->flasEffect = Animated(Stretched("Flash", root), {{"Rest", std::nullopt}, {"Flash", std::nullopt}});
+    hud->pinkFlash = Animated(Stretched("PinkFlash", root), {{"Rest", std::nullopt}, {"Flash", std::nullopt}});
     hunting.SetActive(false);
 
     // Climb: its progress.
@@ -283,9 +289,8 @@ void BuildGameHud(GameObject& canvas) {
     invite.SetActive(false);
 
     // The crash-fix offer and the one-tire warning; the repair button zooms while it is offered.
-    hud->zoomFixButton =
-        CommandButton("ZoomFix", Q::ButtonName::RepairVehicle, root, kTopRight, {-740, -100}).AddComponent<engine::Animator>();
-    hud->zoomFixButton->SetController(ZoomFixController());
+    hud->zoomFixButton = Animated(CommandButton("ZoomFix", Q::ButtonName::RepairVehicle, root, kTopRight, {-740, -100}),
+                                  {{"Out", 1.0f}, {"Zoom", 1.2f}});
     GameObject& fix = Stretched("FixVehicle", root);
     CommandButton("RepairAds", Q::ButtonName::RepairVehicleAdsFix, fix.transform(), kCentre, {-160, 0});
     CommandButton("RepairMoney", Q::ButtonName::RepairMoney, fix.transform(), kCentre, {0, 0});
