@@ -1,7 +1,8 @@
 #pragma once
 // What every car carries besides its chassis and body: the driver in the seat with its feet on the
-// pedals, and the two brake lights at the back.
+// pedals, the two brake lights at the back and the nitro flames under them.
 #include <string>
+#include <vector>
 
 #include "platform/math/vector3.h"
 
@@ -17,5 +18,7 @@ engine::GameObject* Child(engine::GameObject& parent, const std::string& name, c
 // `bodySize` is the car body's size and `clearance` the height of its floor above the car's origin.
 void AddDriver(engine::GameObject& car, const engine::Vector3& bodySize, float clearance);
 void AddTailLights(engine::GameObject& car, const engine::Vector3& bodySize, float clearance);
+// Two flames out of the exhausts, hidden until a boost shows them.
+std::vector<engine::GameObject*> AddNitroFlames(engine::GameObject& car, const engine::Vector3& bodySize, float clearance);
 
 }  // namespace content

@@ -2,7 +2,7 @@
 // car on four wheels on the vehicles' layer, the procedural body shell (the first child, which carries
 // the renderer), the camera settings, the stunt detector with its flip templates and marker objects,
 // the driver, the brake lights, the damage rig and the look (body, tires, rims and tire smoke) that the
-// garage customises.
+// garage customises, with the nitro flames a boost shows.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -181,6 +181,7 @@ engine::GameObject* BuildCar(const CarSpec& spec, engine::Transform* parent) {
                               Effect(*root, "DriftSmokeRight", {side, 0.1f, rear}, false)};
     AddDriver(*root, spec.bodySize, kBodyClearance);
     AddTailLights(*root, spec.bodySize, kBodyClearance);
+    for (engine::GameObject* flame : AddNitroFlames(*root, spec.bodySize, kBodyClearance)) look->nitros.emplace_back(flame);
     return root;
 }
 

@@ -1,12 +1,26 @@
-// The nitro boost: 3 s of push and camera shake, then 19 s of cooldown.
+// The nitro boost: 3 s of push, flames and camera shake, then 19 s of cooldown.
 #include "foundation/sound/sound_manager.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/links/gui_manager_link.h"
 #include "gameplay/camera/vehicle_camera_setting.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/vehicle/vehicle_upgrade.h"
+#include "platform/core/game_object.h"
 #include "platform/vehicle/ui_pedal.h"
 
 namespace QuavGame::Ultilities {
+
+namespace {
+
+// The flames of the player's car look.
+void ShowNitroFlames(bool show) {
+    VehicleUpgrade* look = VehicleUpgrade::Current();
+    if (!look) return;
+    for (const engine::Ref<engine::GameObject>& flame : look->nitros)
+        if (flame) flame->SetActive(show);
+}
+
+}  // namespace
 
 void VehicleStuntDetect::Nitro() {
     GameManager* flow = GameManager::Instance();
@@ -19,7 +33,7 @@ void VehicleStuntDetect::Nitro() {
     if (hud) hud->FadeNitro(true);
     isNitro = true;
     isFinishNitro = true;
-    // The flames of the car's look arrive with the garage's car display.
+    ShowNitroFlames(true);
     VehicleCameraSetting* camera = GetComponent<VehicleCameraSetting>();
     if (camera) camera->ShowNitroEffect(true);
     if (hud) hud->CircleNitro(1, 0, kNitroSeconds);
@@ -35,6 +49,7 @@ void VehicleStuntDetect::Nitro() {
 
 engine::Routine VehicleStuntDetect::INitroEnd(float after) {
     if (after > 0) co_await engine::Seconds(after);
+    ShowNitroFlames(false);
     if (auto* camera = GetComponent<VehicleCameraSetting>()) camera->ShowNitroEffect(false);
     isNitro = false;
     if (ICanvasGame* hud = GameHud()) hud->CircleNitro(0, 1, 20);

@@ -40,6 +40,11 @@ void VehicleUpgrade::Awake() {
     ChangeAllUpgradeToDefault();
 }
 
+VehicleUpgrade* VehicleUpgrade::Current() {
+    auto* catalogue = engine::FindObjectOfType<DataManager>();
+    return catalogue ? catalogue->currentVehicleUpgrade.get() : nullptr;
+}
+
 void VehicleUpgrade::OnDestroy() {
     engine::AssetLabels::Release(rimHandle_);
     engine::AssetLabels::Release(tireHandle_);

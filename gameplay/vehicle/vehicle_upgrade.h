@@ -33,6 +33,10 @@ public:
     // Switched by the nitro.
     std::vector<engine::Ref<engine::GameObject>> nitros;
 
+    // The look of the player's car (the catalogue's current one), or null while there is none; never
+    // creates the catalogue, so it is safe while a scene is torn down.
+    static VehicleUpgrade* Current();
+
     void ChangeVehicleBodyColor(engine::Color color);
     // Without a skin the decal is switched off.
     void ChangeVehicleBodySkin(const std::shared_ptr<engine::Texture2D>& skin);

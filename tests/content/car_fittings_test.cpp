@@ -1,14 +1,17 @@
 // What every car carries on the real content, and the player's car in free roam: the driver with its
-// feet on the pedals and shown once posed, brake lights that glow under the HUD's brake, and the HUD's
-// speed display following the car.
+// feet on the pedals and shown once posed, brake lights that glow under the HUD's brake, the HUD's
+// speed display following the car, and nitro flames that burn for the boost only.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "content/content.h"
+#include "foundation/settings/game_datas.h"
 #include "gameplay/props/speed_info.h"
 #include "gameplay/props/tail_light.h"
+#include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "gameplay/vehicle/vehicle_upgrade.h"
 #include "gameplay/rig/driver_rigging.h"
 #include "platform/anim/animator.h"
 #include "platform/core/assets.h"
@@ -45,6 +48,15 @@ TEST_F(CarFittingsTest, EveryCarHasItsDriversFootTargetsAndTwoBrakeLightsOnOneMa
             EXPECT_EQ(light->carControllerV3.get(), car->GetComponent<engine::vehicle::CarController>());
             if (!lightMaterial) lightMaterial = light->signalLight;
             EXPECT_EQ(light->signalLight, lightMaterial) << "every light shares the one material";
+        }
+        const auto* look = car->GetComponent<Q::VehicleUpgrade>();
+        ASSERT_EQ(look->nitros.size(), 2u) << label;
+        for (const auto& flame : look->nitros) {
+            ASSERT_TRUE(flame) << label;
+            EXPECT_FALSE(flame->activeSelf()) << label << ": hidden at rest";
+            EXPECT_EQ(flame->transform().parent(), &car->transform());
+            EXPECT_LT(flame->transform().localPosition().z, lights.front()->transform().localPosition().z)
+                << label << ": out behind the rear, where the brake lights are";
         }
         engine::Destroy(car);
     }
@@ -84,6 +96,33 @@ TEST_F(CarFittingsTest, InFreeRoamTheDriverIsPosedTheBrakeLightsGlowAndTheSpeedI
     EXPECT_EQ(info->textSpeed->text(), std::to_string(static_cast<int>(car->speed)));
     EXPECT_EQ(info->textGear->text(), Q::SpeedInfo::GearText(*car));
     engine::Input::InjectPointer(kFinger, engine::PointerPhase::Ended, gas);
+}
+
+TEST_F(CarFittingsTest, TheBoostShowsTheCarsNitroFlamesAndTheirEndHidesThemForTheCooldown) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    engine::vehicle::CarController* car = engine::vehicle::VehicleManager::Get().activePlayerVehicle();
+    ASSERT_TRUE(car);
+    const auto& flames = car->GetComponent<Q::VehicleUpgrade>()->nitros;
+    ASSERT_EQ(flames.size(), 2u);
+    auto burning = [&flames] {
+        int lit = 0;
+        for (const auto& flame : flames) lit += flame && flame->activeInHierarchy();
+        return lit;
+    };
+    EXPECT_EQ(burning(), 0);
+    Q::GameDatas::SetNitro(1);
+    ASSERT_TRUE(engine::ScriptedTap("Nitro"));
+    Run(0.5f);
+    const auto* stunts = car->GetComponent<Q::VehicleStuntDetect>();
+    ASSERT_TRUE(stunts->isNitro);
+    EXPECT_EQ(burning(), 2) << "both flames burn while the boost pushes";
+    ASSERT_TRUE(RunUntil([stunts] { return !stunts->isNitro; }, 3));
+    EXPECT_EQ(burning(), 0) << "out with the end of the push";
+    EXPECT_TRUE(stunts->isFinishNitro) << "cooling down";
+    Run(19.5f);
+    EXPECT_FALSE(stunts->isFinishNitro);
+    EXPECT_EQ(burning(), 0);
 }
 
 }  // namespace

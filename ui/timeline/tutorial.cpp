@@ -1,7 +1,6 @@
 #include "ui/timeline/tutorial.h"
 
 #include "foundation/sound/sound_manager.h"
-#include "foundation/vehicles/vehicle_catalogue.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/vehicle/vehicle_upgrade.h"
 #include "ui/canvas/canvas_game.h"
@@ -24,26 +23,16 @@ void Tutorial::Show(bool show) const {
 
 namespace QuavGame::Ultilities {
 
-namespace {
-
-// The smoke of the player's car, or null while there is none.
-VehicleUpgrade* CarLook() {
-    auto* catalogue = engine::FindObjectOfType<DataManager>();
-    return catalogue ? catalogue->currentVehicleUpgrade.get() : nullptr;
-}
-
-}  // namespace
-
 void EffectTimeLineActive::OnEnable() {
     GameManager::Instance()->fakeSpin = true;
     SoundManager::Instance()->PlaySound(SoundName::TireSkid, AudioSetting::Default, 1);
-    if (VehicleUpgrade* look = CarLook()) look->ShowSmokeParticle(true);
+    if (VehicleUpgrade* look = VehicleUpgrade::Current()) look->ShowSmokeParticle(true);
 }
 
 void EffectTimeLineActive::OnDisable() {
     // Also runs while the scene is torn down: the flow and the car may be gone.
     if (auto* flow = engine::FindObjectOfType<GameManager>()) flow->fakeSpin = false;
-    if (VehicleUpgrade* look = CarLook()) look->ShowSmokeParticle(false);
+    if (VehicleUpgrade* look = VehicleUpgrade::Current()) look->ShowSmokeParticle(false);
 }
 
 void EffectTimeLineActive2::OnEnable() {
