@@ -4,7 +4,8 @@
 //                            beyond (finish with more than one container passed) or falls in (fail)
 //   "MegaRamp_Level_1".."3"  a big ramp over a gap to a landing road with the finish volume
 //   "Highway_Level_1".."3"   a long road with two lanes of traffic and the finish volume at its end
-//   "Tutorial_Level"         a road with money pickups and the tutorial's end volume
+//   "Tutorial_Level"         a road with money pickups and the tutorial's end volume, and the intro
+//                            whose captions tell the player what to do
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "platform/traffic/traffic_system.h"
 #include "platform/vehicle/chase_camera.h"
 #include "platform/world/free_look_camera.h"
+#include "ui/timeline/time_line_tutorial.h"
+#include "ui/timeline/tutorial.h"
 
 namespace content {
 
@@ -139,12 +142,36 @@ void BuildHighwayLevel(const Tables& tables, const HighwayLevel& layout) {
     level->trafficComponent = traffic;
 }
 
+// The tutorial's intro: its captions one after another (what to do, then the count down), on the
+// HUD while their clips run.
+Q::TimeLineTutorial* TutorialIntro(engine::Transform& moneyCount) {
+    engine::GameObject* object = engine::GameObject::Create("TimeLineTutorial");
+    auto* director = object->AddComponent<engine::PlayableDirector>();
+    float at = 0;
+    for (auto [caption, seconds] : {std::pair{TextType::Tutorial, 2.0f}, std::pair{TextType::CollectMoney, 2.0f},
+                                    std::pair{TextType::Three, 1.0f}, std::pair{TextType::Two, 1.0f},
+                                    std::pair{TextType::One, 1.0f}}) {
+        engine::GameObject* clip = engine::GameObject::Create(std::string(Base::EnumName(caption)), &object->transform());
+        clip->AddComponent<Tutorial>()->textType = caption;
+        clip->SetActive(false);
+        director->timeline.activationTracks.push_back({clip, {{at, at + seconds}}, engine::PostPlaybackState::Inactive});
+        at += seconds;
+    }
+    auto* hook = object->AddComponent<Q::TimeLineTutorial>();
+    hook->playableDirector = director;
+    hook->moneyCount.emplace_back(&moneyCount);
+    return hook;
+}
+
 void BuildTutorialLevel(const Tables& tables) {
     auto* level = LevelBase<Q::TutorialGameMode>(tables, "TutorialGameMode");
-    level->timeLineTutorial = level->gameObject().AddComponent<engine::PlayableDirector>();
     Slab("Road", {0, -0.5f, 150}, {kRoadWidth, 1, 340}, kRoadLayer);
+    engine::Transform& moneyCount = engine::GameObject::Create("MoneyCount")->transform();
     for (int i = 0; i < 5; ++i)
-        TriggerBox("MoneyPickup" + std::to_string(i), "Money", {0, 1, 40.0f + 40.0f * static_cast<float>(i)}, {4, 2, 1});
+        MoneyPickup("MoneyPickup" + std::to_string(i), {0, 1, 40.0f + 40.0f * static_cast<float>(i)})
+            ->transform()
+            .SetParent(&moneyCount);
+    level->timeLineTutorial = TutorialIntro(moneyCount)->playableDirector;
     TriggerBox("TutorialEnd", "Tutorial", {0, 2, 280}, {kRoadWidth, 4, 4});
 }
 

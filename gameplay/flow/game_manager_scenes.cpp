@@ -182,7 +182,8 @@ engine::Routine GameManager::IAfterLoadSceneGame() {
     co_await engine::Seconds(0.5f);
     const std::function<void()> continuation = engine::OwnerBound<void()>(*this, [this] {
         SoundManager::Instance()->MuteMusic(false, true);
-        if (gameMode != GAMEMODE::JumpChalenge)
+        // The jump level's and the tutorial's intros open the HUD themselves when they end.
+        if (gameMode != GAMEMODE::JumpChalenge && gameMode != GAMEMODE::Tutorial)
             if (ICanvasGame* hud = GameHud()) hud->ShowInitGameGUI(true, true);
         if (GameModeBase* level = gameModeBase.get()) level->StartGameMode();
     });

@@ -1,5 +1,6 @@
 #include "gameplay/flow/game_modes.h"
 
+#include "gameplay/links/gui_manager_link.h"
 #include "platform/anim/playable_director.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/vehicle/car_controller.h"
@@ -14,6 +15,11 @@ void HighwayGameMode::Init() {
     if (!traffic || !car) return;
     traffic->player = &car->transform();
     traffic->SetEnabled(true);
+}
+
+void TutorialGameMode::StartGameMode() {
+    // Its start button reaches the flow's tutorial command, which plays the intro.
+    if (ICanvasGame* hud = GameHud()) hud->ShowGamePopup("WelcomePanel", true);
 }
 
 void TutorialGameMode::CustomFucn() {

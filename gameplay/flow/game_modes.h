@@ -1,6 +1,7 @@
 #pragma once
 // The level controllers of the mega-ramp, highway and tutorial levels. The highway levels hand the
-// car to their traffic; the tutorial plays its timeline when the player starts it.
+// car to their traffic; the tutorial welcomes the player and plays its intro timeline when the
+// player starts it (the intro then opens the HUD).
 #include "gameplay/flow/game_mode_base.h"
 
 namespace engine {
@@ -25,8 +26,10 @@ class HighwayTrafficGameMode : public HighwayGameMode {};
 
 class TutorialGameMode : public GameModeBase {
 public:
+    // The intro's director.
     engine::Ref<engine::PlayableDirector> timeLineTutorial;
 
+    void StartGameMode() override;
     void CustomFucn() override;
 };
 

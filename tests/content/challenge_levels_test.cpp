@@ -3,12 +3,17 @@
 // the level counters advanced once, the reward lines shown and their money paid once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/vehicle/vehicle_stunt_detect.h"
+#include "platform/anim/playable_director.h"
 #include "platform/core/log.h"
+#include "platform/core/prefs.h"
 #include "platform/core/time.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/ui/text.h"
@@ -169,22 +174,79 @@ TEST_F(ChallengeLevelsTest, RestartFromTheFinishPaysOnceAndReplaysTheLevelWithOn
     EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::MegaStunt);
 }
 
-TEST_F(ChallengeLevelsTest, TheTutorialIsDrivenToItsEndAndItsClaimPaysOnceAndGoesHome) {
+// The tutorial's HUD groups and the intro's captions that are on screen.
+std::vector<std::string> TutorialScreen() {
+    std::vector<std::string> up;
+    for (const char* name : {"WelcomePanel", "TutorialText", "CollectMoneyText", "Three", "Two", "One", "TimeTutorial", "Gas"})
+        if (engine::ScreenPointOf(name)) up.emplace_back(name);
+    return up;
+}
+
+// Appends what came on screen since the last look (a popup fading out overlaps the next).
+void Arrivals(std::vector<std::string>& seen, std::vector<std::string>& before) {
+    const std::vector<std::string> now = TutorialScreen();
+    for (const std::string& name : now)
+        if (std::find(before.begin(), before.end(), name) == before.end()) seen.push_back(name);
+    before = now;
+}
+
+TEST_F(ChallengeLevelsTest, TheTutorialsIntroOpensItsHudCountingItsPickupsThenItIsDrivenToItsEndAndClaimed) {
     ASSERT_TRUE(Boot());
     ASSERT_TRUE(DriveOff());
     Flow()->ToGameMode("Tutorial_Level");
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Tutorial_Level" && Car() && !Flow()->isLoading; }, 15));
     EXPECT_EQ(Flow()->gameMode, Q::GAMEMODE::Tutorial);
-    ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("TextTimeTutorial").has_value(); }, 3))
-        << "the tutorial's layout with its clock";
+    ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("PlayTutorial").has_value(); }, 3)) << "the welcome";
+    EXPECT_EQ(TutorialScreen(), std::vector<std::string>{"WelcomePanel"}) << "no HUD and no clock before the intro";
+    EXPECT_EQ(Hud()->maxMoneyTutorial, 5) << "every pickup of the level, on the level's own HUD";
+    // Every start of a scene's catalogue after the first run marks the tutorial too; the intro's
+    // end is what is looked at here.
+    engine::Prefs::DeleteKey("TutorialFirstime");
+    engine::GameObject* intro = engine::GameObject::Find("TimeLineTutorial");
+    ASSERT_TRUE(intro);
+
+    std::vector<std::string> seen, before = TutorialScreen();
+    ASSERT_TRUE(TapWhenReady("PlayTutorial"));
+    ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("Gas").has_value(); }, 10,
+                         [&seen, &before] { Arrivals(seen, before); }))
+        << "the intro ends on the HUD";
+    EXPECT_EQ(seen, (std::vector<std::string>{"TutorialText", "CollectMoneyText", "Three", "Two", "One", "TimeTutorial", "Gas"}));
+    EXPECT_EQ(Hud()->textMoneyTutorial->text(), "0/5");
+    EXPECT_EQ(Q::GameDatas::TutorialFirstime(), "true");
+    EXPECT_FALSE(intro->activeSelf()) << "the intro's object goes";
+
     const int moneyBefore = Q::GameDatas::Money();
     ASSERT_TRUE(RunUntil([] { return Hud()->isFinishTutorial; }, 40, [] {
         if (engine::vehicle::UIPedal* gas = Hud()->gasButton.get()) gas->pressing = true;
     })) << "the end of the tutorial road reached";
+    EXPECT_EQ(Hud()->textMoneyTutorial->text(), "5/5") << "every pickup on the road counted, the last one too";
+    EXPECT_EQ(Q::GameDatas::Money(), moneyBefore + 5 * 10);
     ASSERT_TRUE(TapWhenReady("Claim"));
     ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home"; }, 15));
     Run(3);
-    EXPECT_EQ(Q::GameDatas::Money(), moneyBefore + 1500);
+    EXPECT_EQ(Q::GameDatas::Money(), moneyBefore + 5 * 10 + 1500);
+}
+
+TEST_F(ChallengeLevelsTest, LeavingTheTutorialMidIntroOpensNoHudAndLeavesItUnseen) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Flow()->ToGameMode("Tutorial_Level");
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Tutorial_Level" && Car() && !Flow()->isLoading; }, 15));
+    ASSERT_TRUE(TapWhenReady("PlayTutorial"));
+    ASSERT_TRUE(RunUntil([] { return engine::ScreenPointOf("TutorialText").has_value(); }, 2));
+    engine::Prefs::DeleteKey("TutorialFirstime");
+    // Looked at as the intro stops with its scene, before the home scene's catalogue marks it again.
+    auto* director = engine::GameObject::Find("TimeLineTutorial")->GetComponent<engine::PlayableDirector>();
+    std::optional<bool> seenAtStop, hudAtStop;
+    engine::Subscription watch = director->stopped.Scoped([&](engine::PlayableDirector&) {
+        seenAtStop = engine::Prefs::HasKey("TutorialFirstime");
+        hudAtStop = engine::ScreenPointOf("Gas").has_value();
+    });
+    Flow()->ToHome();
+    ASSERT_TRUE(RunUntil([] { return ActiveScene() == "Home" && !Flow()->isLoading; }, 15));
+    ASSERT_TRUE(seenAtStop.has_value()) << "the intro stopped with its scene";
+    EXPECT_FALSE(*seenAtStop) << "not stored as seen";
+    EXPECT_FALSE(*hudAtStop) << "no HUD opened on the way out";
 }
 
 TEST_F(ChallengeLevelsTest, AStuckCarIsSetUprightAndLiftedWhenThePlayerAsksForIt) {
