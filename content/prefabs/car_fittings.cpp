@@ -37,7 +37,7 @@ const std::shared_ptr<engine::Material>& TailLightMaterial() {
     return material;
 }
 
-// A flame is a short glowing cone of exhaust: one mesh and one material for every car.
+// A flame is a short glowing block of exhaust: one mesh and one material for every car.
 constexpr Vector3 kFlameSize{0.14f, 0.14f, 0.55f};
 
 const std::shared_ptr<engine::Mesh>& FlameMesh() {

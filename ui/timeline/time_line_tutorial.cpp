@@ -2,10 +2,10 @@
 
 #include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_manager.h"
+#include "gameplay/links/gui_manager_link.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "ui/canvas/canvas_game.h"
-#include "gameplay/links/gui_manager_link.h"
 
 namespace QuavGame::Ultilities {
 
@@ -16,9 +16,8 @@ CanvasGame* Hud() { return dynamic_cast<CanvasGame*>(GameHud()); }
 }  // namespace
 
 void TimeLineTutorial::Start() {
-    if (engine::PlayableDirector* director = playableDirector.get()) {
+    if (engine::PlayableDirector* director = playableDirector.get())
         stopped_ = director->stopped.Scoped([this](engine::PlayableDirector&) { OnStopped(); });
-    }
     StartCoroutine(ICountMoney());
 }
 
@@ -30,10 +29,6 @@ engine::Routine TimeLineTutorial::ICountMoney() {
     CanvasGame* hud = Hud();
     for (const engine::Ref<engine::Transform>& pickups : moneyCount)
         if (pickups) hud->maxMoneyTutorial += pickups->childCount();
-}
-
-void TimeLineTutorial::StartTimeLine() {
-    if (engine::PlayableDirector* director = playableDirector.get()) director->Play();
 }
 
 void TimeLineTutorial::OnStopped() {

@@ -1,5 +1,5 @@
 #pragma once
-// The tutorial level's intro: the tutorial game mode plays its timeline once the player starts the
+// The tutorial level's intro: the tutorial game mode plays its director once the player starts the
 // tutorial, its captions saying what to do and counting down. Its first frame, once the HUD is up,
 // adds the level's money pickups to the HUD's tutorial total; when the timeline stops the HUD opens
 // for the tutorial (its clock running) with the money count at 0 of that total, the tutorial is
@@ -23,8 +23,6 @@ public:
     engine::Ref<engine::PlayableDirector> playableDirector;
     // The parents of the tutorial's money pickups: every child is one pickup.
     std::vector<engine::Ref<engine::Transform>> moneyCount;
-
-    void StartTimeLine();
 
 protected:
     void Start() override;
