@@ -21,9 +21,11 @@ std::string_view AssetName(NativeAsset asset) {
     return "image";
 }
 
-std::shared_ptr<Texture> MakeTexture(const std::optional<TextureSize>& size, Color32 fill) {
+std::shared_ptr<Texture2D> MakeTexture(const std::optional<TextureSize>& size, Color fill) {
     if (!size) return nullptr;
-    return std::make_shared<Texture>(size->width, size->height, fill);
+    auto texture = std::make_shared<Texture2D>(size->width, size->height);
+    texture->Fill(fill);
+    return texture;
 }
 
 }  // namespace
@@ -38,11 +40,11 @@ NativeAd::NativeAd(std::string unit_id, const NativeAssetsProfile& assets, Respo
       store_(assets.store),
       price_(assets.price),
       star_rating_(assets.star_rating),
-      icon_(MakeTexture(assets.icon, Color32(230, 80, 40, 255))),
-      adchoices_(MakeTexture(assets.adchoices, Color32(30, 144, 255, 255))),
+      icon_(MakeTexture(assets.icon, Color(0.9f, 0.31f, 0.16f))),
+      adchoices_(MakeTexture(assets.adchoices, Color(0.12f, 0.56f, 1.0f))),
       response_(std::move(response)),
       loader_(std::move(loader)) {
-    for (const TextureSize& size : assets.images) images_.push_back(MakeTexture(size, Color32(60, 160, 90, 255)));
+    for (const TextureSize& size : assets.images) images_.push_back(MakeTexture(size, Color(0.24f, 0.63f, 0.35f)));
 }
 
 bool NativeAd::Register(NativeAsset asset, GameObject* object) {
@@ -81,15 +83,31 @@ void NativeAd::CountImpression() {
     Network& network = Network::Get();
     const auto profile = network.profile();
     const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
-    auto live = [](NativeAd& ad) { return !ad.isDestroyed(); };
-    network.Raise<NativeAd>(0, weak_from_this(), live, [](NativeAd& ad) {
+    // Each event is recorded when it is raised, so an ad destroyed meanwhile records nothing.
+    auto live = [](std::string_view call) {
+        return [call](NativeAd& ad) {
+            if (ad.isDestroyed()) return false;
+            Network::Get().Record(call, {{"unit", ad.unit_id_}});
+            return true;
+        };
+    };
+    network.Raise<NativeAd>(0, weak_from_this(), live("NativeAd.Impression"), [](NativeAd& ad) {
         if (auto loader = ad.loader_.lock()) loader->OnNativeAdImpression.Invoke();
     });
-    if (unit.paid)
-        network.Raise<NativeAd>(0, weak_from_this(), live,
-                                [value = *unit.paid](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
+    if (unit.paid) {
+        const AdValue value = *unit.paid;
+        auto paid = [value](NativeAd& ad) {
+            if (ad.isDestroyed()) return false;
+            Network::Get().Record("NativeAd.Paid", {{"unit", ad.unit_id_},
+                                                     {"micros", value.value},
+                                                     {"currency", value.currency_code},
+                                                     {"precision", PrecisionTypeName(value.precision)}});
+            return true;
+        };
+        network.Raise<NativeAd>(0, weak_from_this(), paid, [value](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
+    }
     if (unit.click)
-        network.Raise<NativeAd>(unit.click_after, weak_from_this(), live, [](NativeAd& ad) {
+        network.Raise<NativeAd>(unit.click_after, weak_from_this(), live("NativeAd.Click"), [](NativeAd& ad) {
             if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
         });
 }
@@ -119,12 +137,22 @@ void AdLoader::LoadAd(const AdRequest& request) {
     const auto profile = network.profile();
     const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
     if (auto error = network.DecideLoad(unit_id_, unit)) {
-        network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+        auto failed = [error = *error](AdLoader& loader) {
+            Network::Get().Record("AdLoader.Failed",
+                                  {{"unit", loader.unit_id_}, {"code", error.GetCode()}, {"message", error.GetMessage()}});
+            return true;
+        };
+        network.Raise<AdLoader>(unit.load_latency, weak_from_this(), failed,
                                 [error = *error](AdLoader& loader) { loader.OnAdFailedToLoad.Invoke(error); });
         return;
     }
     auto ad = std::make_shared<NativeAd>(unit_id_, unit.native, network.NextResponse(), weak_from_this());
-    network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+    auto loaded = [ad](AdLoader& loader) {
+        Network::Get().Record("AdLoader.Loaded",
+                              {{"unit", loader.unit_id_}, {"response", ad->GetResponseInfo().response_id}});
+        return true;
+    };
+    network.Raise<AdLoader>(unit.load_latency, weak_from_this(), loaded,
                             [ad](AdLoader& loader) { loader.OnNativeAdLoaded.Invoke(ad); });
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // Native ads: an AdLoader loads them by unit id; a NativeAd hands over its assets (texts, star
-// rating, icon, AdChoices logo and images) for the game to draw in its own UI, and takes the UI
-// objects that show them back in registration. The first accepted registration counts the
-// impression: the loader's impression event and the ad's paid event follow, and the simulated player
-// clicks the ad when the profile says so.
+// rating, icon, AdChoices logo and images as engine textures) for the game to draw in its own UI, and
+// takes the UI objects that show them back in registration. The first accepted registration counts
+// the impression: the loader's impression event and the ad's paid event follow, and the simulated
+// player clicks the ad when the profile says so. The request, its answer, the impression, the click
+// and the paid event are recorded in ads.jsonl.
 #include <map>
 #include <memory>
 #include <mutex>
@@ -12,7 +13,7 @@
 
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
-#include "platform/sdk/admob_texture.h"
+#include "platform/render/texture.h"
 #include "platform/sdk/admob_types.h"
 
 namespace engine::sdk {
@@ -40,9 +41,9 @@ public:
     const std::string& GetPrice() const { return price_; }
     // Stars out of 5; NaN when the ad carries no rating.
     double GetStarRating() const { return star_rating_; }
-    std::shared_ptr<Texture> GetIconTexture() const { return icon_; }
-    std::shared_ptr<Texture> GetAdChoicesLogoTexture() const { return adchoices_; }
-    const std::vector<std::shared_ptr<Texture>>& GetImageTextures() const { return images_; }
+    std::shared_ptr<Texture2D> GetIconTexture() const { return icon_; }
+    std::shared_ptr<Texture2D> GetAdChoicesLogoTexture() const { return adchoices_; }
+    const std::vector<std::shared_ptr<Texture2D>>& GetImageTextures() const { return images_; }
     const ResponseInfo& GetResponseInfo() const { return response_; }
     const std::string& GetAdUnitID() const { return unit_id_; }
 
@@ -72,9 +73,9 @@ private:
     const std::string unit_id_;
     const std::string headline_, body_, call_to_action_, advertiser_, store_, price_;
     const double star_rating_;
-    const std::shared_ptr<Texture> icon_;
-    const std::shared_ptr<Texture> adchoices_;
-    std::vector<std::shared_ptr<Texture>> images_;
+    const std::shared_ptr<Texture2D> icon_;
+    const std::shared_ptr<Texture2D> adchoices_;
+    std::vector<std::shared_ptr<Texture2D>> images_;
     const ResponseInfo response_;
     const std::weak_ptr<AdLoader> loader_;
     mutable std::mutex mutex_;
