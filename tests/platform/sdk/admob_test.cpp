@@ -419,6 +419,11 @@ TEST_F(AdMob, ANativeAdHandsOverItsAssetsAndCountsItsImpressionAtTheFirstRegistr
     Run(0.5f);
     EXPECT_EQ(clicks, 1);
 
+    // The answer, the impression, the paid event and the click are on record, each once.
+    for (const char* call : {"AdLoader.LoadAd", "AdLoader.Loaded", "NativeAd.Impression", "NativeAd.Paid", "NativeAd.Click"})
+        EXPECT_EQ(Records(Channel::Ads, call).size(), 1u) << call;
+    EXPECT_EQ(Records(Channel::Ads, "NativeAd.Paid")[0]["micros"], 1000);
+
     ad->Destroy();
     EXPECT_FALSE(ad->RegisterBodyTextGameObject(headline));
     const auto registrations = Records(Channel::Ads, "NativeAd.Register");
@@ -437,6 +442,8 @@ TEST_F(AdMob, ANativeLoadFailsOrGoesNowhereOnceTheLoaderIsGone) {
     Run(0.5f);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetCode(), ErrorCode::NoFill);
+    ASSERT_EQ(Records(Channel::Ads, "AdLoader.Failed").size(), 1u);
+    EXPECT_EQ(Records(Channel::Ads, "AdLoader.Failed")[0]["code"], ErrorCode::NoFill);
 
     auto loader = AdLoader::Create("native");
     int loaded = 0;
@@ -445,6 +452,7 @@ TEST_F(AdMob, ANativeLoadFailsOrGoesNowhereOnceTheLoaderIsGone) {
     loader.reset();
     Run(0.5f);
     EXPECT_EQ(loaded, 0);
+    EXPECT_TRUE(Records(Channel::Ads, "AdLoader.Loaded").empty());
 }
 
 }  // namespace
