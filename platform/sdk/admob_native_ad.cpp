@@ -30,6 +30,18 @@ std::shared_ptr<Texture2D> MakeTexture(const std::optional<TextureSize>& size, C
 
 }  // namespace
 
+// Settles an event of the ad when it is due: recorded with the ad's unit while the ad lives, dropped
+// once it is destroyed.
+std::function<bool(NativeAd&)> NativeAd::RecordedWhileLive(std::string_view call, Recorder::Json fields) {
+    return [call, fields = std::move(fields)](NativeAd& ad) {
+        if (ad.isDestroyed()) return false;
+        Recorder::Json record = {{"unit", ad.unit_id_}};
+        record.update(fields);
+        Network::Get().Record(call, std::move(record));
+        return true;
+    };
+}
+
 NativeAd::NativeAd(std::string unit_id, const NativeAssetsProfile& assets, ResponseInfo response,
                    std::weak_ptr<AdLoader> loader)
     : unit_id_(std::move(unit_id)),
@@ -58,8 +70,12 @@ bool NativeAd::Register(NativeAsset asset, GameObject* object) {
     fields["object"] = object ? Recorder::Json(object->name()) : Recorder::Json(nullptr);
     fields["accepted"] = accepted;
     Network::Get().Record("NativeAd.Register", std::move(fields));
-    if (accepted) CountImpression();
-    return accepted;
+    if (!accepted) return false;
+    auto* area = object->GetComponent<NativeAdClickArea>();
+    if (!area) area = object->AddComponent<NativeAdClickArea>();
+    area->ad = weak_from_this();
+    CountImpression();
+    return true;
 }
 
 int NativeAd::RegisterImageGameObjects(const std::vector<GameObject*>& objects) {
@@ -83,33 +99,24 @@ void NativeAd::CountImpression() {
     Network& network = Network::Get();
     const auto profile = network.profile();
     const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
-    // Each event is recorded when it is raised, so an ad destroyed meanwhile records nothing.
-    auto live = [](std::string_view call) {
-        return [call](NativeAd& ad) {
-            if (ad.isDestroyed()) return false;
-            Network::Get().Record(call, {{"unit", ad.unit_id_}});
-            return true;
-        };
-    };
-    network.Raise<NativeAd>(0, weak_from_this(), live("NativeAd.Impression"), [](NativeAd& ad) {
+    network.Raise<NativeAd>(0, weak_from_this(), RecordedWhileLive("NativeAd.Impression"), [](NativeAd& ad) {
         if (auto loader = ad.loader_.lock()) loader->OnNativeAdImpression.Invoke();
     });
     if (unit.paid) {
         const AdValue value = *unit.paid;
-        auto paid = [value](NativeAd& ad) {
-            if (ad.isDestroyed()) return false;
-            Network::Get().Record("NativeAd.Paid", {{"unit", ad.unit_id_},
-                                                     {"micros", value.value},
-                                                     {"currency", value.currency_code},
-                                                     {"precision", PrecisionTypeName(value.precision)}});
-            return true;
-        };
-        network.Raise<NativeAd>(0, weak_from_this(), paid, [value](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
+        Recorder::Json paid = {{"micros", value.value},
+                               {"currency", value.currency_code},
+                               {"precision", PrecisionTypeName(value.precision)}};
+        network.Raise<NativeAd>(0, weak_from_this(), RecordedWhileLive("NativeAd.Paid", std::move(paid)),
+                                [value](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
     }
-    if (unit.click)
-        network.Raise<NativeAd>(unit.click_after, weak_from_this(), live("NativeAd.Click"), [](NativeAd& ad) {
-            if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
-        });
+    if (unit.click) Click(unit.click_after);
+}
+
+void NativeAd::Click(double seconds) {
+    Network::Get().Raise<NativeAd>(seconds, weak_from_this(), RecordedWhileLive("NativeAd.Click"), [](NativeAd& ad) {
+        if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
+    });
 }
 
 void NativeAd::Destroy() {
@@ -124,6 +131,10 @@ void NativeAd::Destroy() {
 bool NativeAd::isDestroyed() const {
     std::lock_guard lock(mutex_);
     return destroyed_;
+}
+
+void NativeAdClickArea::OnPointerClick(const PointerEventData&) {
+    if (auto clicked = ad.lock()) clicked->Click();
 }
 
 std::shared_ptr<AdLoader> AdLoader::Create(std::string unit_id) {

@@ -3,18 +3,24 @@
 // rating, icon, AdChoices logo and images as engine textures) for the game to draw in its own UI, and
 // takes the UI objects that show them back in registration. The first accepted registration counts
 // the impression: the loader's impression event and the ad's paid event follow, and the simulated
-// player clicks the ad when the profile says so. The request, its answer, the impression, the click
-// and the paid event are recorded in ads.jsonl.
+// player clicks the ad when the profile says so. A registered object also takes the player's taps
+// as clicks on the ad it was last registered for. The request, its answer, the impression, each
+// click and the paid event are recorded in ads.jsonl.
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
 #include "platform/render/texture.h"
 #include "platform/sdk/admob_types.h"
+#include "platform/sdk/recorder.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace engine::sdk {
 struct NativeAssetsProfile;
@@ -66,9 +72,15 @@ public:
     void Destroy();
     bool isDestroyed() const;
 
+    // A click on the ad after `seconds` (the player's tap on a registered object, or the simulated
+    // player's): recorded, then the loader's click event. Nothing once the ad is destroyed.
+    void Click(double seconds = 0);
+
 private:
     bool Register(NativeAsset asset, GameObject* object);
     void CountImpression();
+    static std::function<bool(NativeAd&)> RecordedWhileLive(std::string_view call,
+                                                            Recorder::Json fields = Recorder::Json::object());
 
     const std::string unit_id_;
     const std::string headline_, body_, call_to_action_, advertiser_, store_, price_;
@@ -82,6 +94,13 @@ private:
     std::map<NativeAsset, Ref<GameObject>> registered_;
     bool impression_counted_ = false;
     bool destroyed_ = false;
+};
+
+// Put on each registered object by the network: a tap on the object clicks the ad.
+class NativeAdClickArea : public Behaviour, public IPointerClickHandler {
+public:
+    std::weak_ptr<NativeAd> ad;
+    void OnPointerClick(const PointerEventData& data) override;
 };
 
 class AdLoader : public std::enable_shared_from_this<AdLoader> {

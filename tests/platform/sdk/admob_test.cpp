@@ -424,7 +424,17 @@ TEST_F(AdMob, ANativeAdHandsOverItsAssetsAndCountsItsImpressionAtTheFirstRegistr
         EXPECT_EQ(Records(Channel::Ads, call).size(), 1u) << call;
     EXPECT_EQ(Records(Channel::Ads, "NativeAd.Paid")[0]["micros"], 1000);
 
+    // A tap on a registered object is a click on the ad, until the ad is destroyed.
+    auto* area = headline->GetComponent<NativeAdClickArea>();
+    ASSERT_TRUE(area);
+    area->OnPointerClick({});
+    Run(0.1f);
+    EXPECT_EQ(clicks, 2);
     ad->Destroy();
+    area->OnPointerClick({});
+    Run(0.1f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Records(Channel::Ads, "NativeAd.Click").size(), 2u);
     EXPECT_FALSE(ad->RegisterBodyTextGameObject(headline));
     const auto registrations = Records(Channel::Ads, "NativeAd.Register");
     ASSERT_EQ(registrations.size(), 5u);
