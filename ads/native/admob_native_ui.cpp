@@ -178,11 +178,12 @@ void AdmobNativeUI::SubscribeLoader() {
     // Each handler runs on the network's thread: it only queues its work for the main thread, where
     // the work is dropped when this component is gone or has moved on to another loader.
     const engine::Ref<AdmobNativeUI> self(this);
-    const admob::AdLoader* source = adLoader.get();
+    const std::weak_ptr<admob::AdLoader> source = adLoader;
     auto post = [self, source](std::function<void(AdmobNativeUI&)> work) {
         engine::MainThreadQueue::Post([self, source, work = std::move(work)] {
             AdmobNativeUI* ui = self.get();
-            if (ui && ui->adLoader.get() == source) work(*ui);
+            const auto loader = source.lock();
+            if (ui && loader && ui->adLoader == loader) work(*ui);
         });
     };
     adLoader->OnNativeAdLoaded.Subscribe([post](const std::shared_ptr<admob::NativeAd>& ad) {
@@ -254,14 +255,15 @@ void AdmobNativeUI::OnNativeAdClicked() {
 }
 
 void AdmobNativeUI::SubscribePaid() {
-    if (paidSubscribed_ == nativeAd.get()) return;
-    paidSubscribed_ = nativeAd.get();
+    if (paidSubscribed_.lock() == nativeAd) return;
+    paidSubscribed_ = nativeAd;
     const engine::Ref<AdmobNativeUI> self(this);
-    const admob::NativeAd* source = nativeAd.get();
+    const std::weak_ptr<admob::NativeAd> source = nativeAd;
     nativeAd->OnPaidEvent.Subscribe([self, source](const admob::AdValue& value) {
         engine::MainThreadQueue::Post([self, source, value] {
             AdmobNativeUI* ui = self.get();
-            if (ui && ui->nativeAd.get() == source) ui->OnPaidEvent(value);
+            const auto ad = source.lock();
+            if (ui && ad && ui->nativeAd == ad) ui->OnPaidEvent(value);
         });
     });
 }
@@ -289,7 +291,7 @@ void AdmobNativeUI::DestroyAd() {
             nativeAd->Destroy();
             nativeAd = nullptr;
         }
-        paidSubscribed_ = nullptr;
+        paidSubscribed_.reset();
         if (adLoader) {
             adLoader->OnNativeAdLoaded.Clear();
             adLoader->OnAdFailedToLoad.Clear();

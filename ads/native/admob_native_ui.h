@@ -147,7 +147,7 @@ private:
 
     Base::Ads::AdEvent _status = Base::Ads::AdEvent::None;
     // The ad whose paid event is subscribed: once per ad, however often it is drawn.
-    const engine::sdk::admob::NativeAd* paidSubscribed_ = nullptr;
+    std::weak_ptr<engine::sdk::admob::NativeAd> paidSubscribed_;
     engine::Subscription vipChanged_;
     engine::Subscription removedAdsChanged_;
     engine::Subscription gameStateChanged_;
