@@ -98,7 +98,7 @@ void NativeAd::CountImpression() {
     }
     Network& network = Network::Get();
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Native));
     network.Raise<NativeAd>(0, weak_from_this(), RecordedWhileLive("NativeAd.Impression"), [](NativeAd& ad) {
         if (auto loader = ad.loader_.lock()) loader->OnNativeAdImpression.Invoke();
     });
@@ -146,7 +146,7 @@ void AdLoader::LoadAd(const AdRequest& request) {
     network.Record("AdLoader.LoadAd",
                    {{"format", AdFormatName(AdFormat::Native)}, {"unit", unit_id_}, {"extras", ExtrasJson(request)}});
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Native));
     if (auto error = network.DecideLoad(unit_id_, unit)) {
         auto failed = [error = *error](AdLoader& loader) {
             Network::Get().Record("AdLoader.Failed",

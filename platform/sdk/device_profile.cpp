@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/sdk/admob_network.h"
+
 namespace engine::sdk {
 
 namespace {
@@ -191,6 +193,15 @@ Names<store::ReviewErrorCode> ReviewErrorNames() {
     return names;
 }
 
+Names<admob::AdFormat> AdFormatNames() {
+    Names<admob::AdFormat> names;
+    for (int i = 0; i <= static_cast<int>(admob::AdFormat::Native); ++i) {
+        const auto format = static_cast<admob::AdFormat>(i);
+        names.emplace_back(admob::AdFormatName(format), format);
+    }
+    return names;
+}
+
 // [width, height], both whole numbers above 0.
 TextureSize ReadSize(const Json& value, const std::string& path) {
     if (!value.is_array() || value.size() != 2 || !value[0].is_number_integer() || !value[1].is_number_integer() ||
@@ -301,7 +312,7 @@ void ReadUnit(const Json& value, const std::string& path, bool listed, AdUnitPro
 }
 
 void ReadAds(const Json& value, AdsProfile& ads) {
-    ObjectReader r(value, "ads", {"init_latency", "adapters", "default_unit", "units"});
+    ObjectReader r(value, "ads", {"init_latency", "adapters", "default_unit", "formats", "units"});
     r.Seconds("init_latency", ads.init_latency);
     if (const Json* v = r.Find("adapters")) {
         RequireList(*v, r.Path("adapters"));
@@ -319,6 +330,16 @@ void ReadAds(const Json& value, AdsProfile& ads) {
         }
     }
     if (const Json* v = r.Find("default_unit")) ReadUnit(*v, r.Path("default_unit"), false, ads.default_unit);
+    if (const Json* v = r.Find("formats")) {
+        if (!v->is_object()) Fail(r.Path("formats"), "expected an object");
+        for (const auto& [name, entry] : v->items()) {
+            const std::string path = Child(r.Path("formats"), name);
+            ParseName(Json(name), path, AdFormatNames());
+            AdUnitProfile unit = ads.default_unit;
+            ReadUnit(entry, path, false, unit);
+            ads.formats.insert_or_assign(name, std::move(unit));
+        }
+    }
     if (const Json* v = r.Find("units")) {
         RequireList(*v, r.Path("units"));
         ads.units.clear();
@@ -455,9 +476,10 @@ DeviceProfile ReadProfile(const Json& root) {
 
 }  // namespace
 
-const AdUnitProfile& AdsProfile::Unit(std::string_view unit_id) const {
+const AdUnitProfile& AdsProfile::Unit(std::string_view unit_id, std::string_view format) const {
     for (const AdUnitProfile& unit : units)
         if (unit.unit == unit_id) return unit;
+    if (auto it = formats.find(format); it != formats.end()) return it->second;
     return default_unit;
 }
 

@@ -208,7 +208,7 @@ TEST_F(NativeUi, AClickIsCountedForThePlacementAndItemOfTheMomentAndLoadsANewAdH
 }
 
 TEST_F(NativeUi, WithoutFillTheAdRetriesAfter15And30And45SecondsThenWaits) {
-    UseFill("never");
+    UseProfile(R"({"ads": {"formats": {"native": {"fill": "never"}}}})");
     std::vector<Answer> answers;
     Make([](AdmobNativeUI& native) { native.isAutoReload = true; });
     ui->onResult = Recorder(answers);
