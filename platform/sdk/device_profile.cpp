@@ -175,32 +175,26 @@ const Names<FetchOutcome> kFetches = {
 const Names<ConversionOutcome> kConversions = {{"success", ConversionOutcome::Success},
                                                {"failure", ConversionOutcome::Failure}};
 
-Names<firebase::DependencyStatus> DependencyNames() {
-    Names<firebase::DependencyStatus> names;
-    for (int i = 0; i <= static_cast<int>(firebase::DependencyStatus::UnavailableOther); ++i) {
-        const auto status = static_cast<firebase::DependencyStatus>(i);
-        names.emplace_back(firebase::DependencyStatusName(status), status);
+// The names of an enum whose values run from 0 to `last`, as the service names them.
+template <class E, class NameOf>
+Names<E> NamesUpTo(E last, NameOf name_of) {
+    Names<E> names;
+    for (int i = 0; i <= static_cast<int>(last); ++i) {
+        const auto value = static_cast<E>(i);
+        names.emplace_back(name_of(value), value);
     }
     return names;
+}
+
+Names<firebase::DependencyStatus> DependencyNames() {
+    return NamesUpTo(firebase::DependencyStatus::UnavailableOther, firebase::DependencyStatusName);
 }
 
 Names<store::ReviewErrorCode> ReviewErrorNames() {
-    Names<store::ReviewErrorCode> names;
-    for (int i = 0; i <= static_cast<int>(store::ReviewErrorCode::ErrorLaunchingFlow); ++i) {
-        const auto code = static_cast<store::ReviewErrorCode>(i);
-        names.emplace_back(store::ReviewErrorCodeName(code), code);
-    }
-    return names;
+    return NamesUpTo(store::ReviewErrorCode::ErrorLaunchingFlow, store::ReviewErrorCodeName);
 }
 
-Names<admob::AdFormat> AdFormatNames() {
-    Names<admob::AdFormat> names;
-    for (int i = 0; i <= static_cast<int>(admob::AdFormat::Native); ++i) {
-        const auto format = static_cast<admob::AdFormat>(i);
-        names.emplace_back(admob::AdFormatName(format), format);
-    }
-    return names;
-}
+Names<admob::AdFormat> AdFormatNames() { return NamesUpTo(admob::AdFormat::Native, admob::AdFormatName); }
 
 // [width, height], both whole numbers above 0.
 TextureSize ReadSize(const Json& value, const std::string& path) {
