@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/prefs.h"
+#include "platform/physics/box_collider.h"
 #include "platform/ui/image.h"
 #include "platform/ui/size_fitters.h"
 #include "platform/ui/text.h"
@@ -70,7 +71,10 @@ TEST_F(NativeUi, ALoadedAdIsDrawnIntoThePanelRegisteredWithTheNetworkAndItsPaidI
     UseNative(R"({"headline": "Drift Kings of the Night City", "body": ")" + std::string(256, 'b') +
               R"(", "call_to_action": "Install now", "advertiser": "Studio", "store": "Google Play", "price": "",
                  "star_rating": 4.5, "icon": [80, 80], "adchoices": [20, 20], "images": [[1200, 628]]})");
-    Make();
+    Make([](AdmobNativeUI& native) {
+        native.adImageCollider = native.adImage->gameObject().AddComponent<engine::BoxCollider>();
+    });
+    AdsManager::core.gameConfig->SetadUseNativeBannerHeight(150);
     Frames(1);
     EXPECT_FALSE(PanelShown());
     ui->LoadAd();
@@ -92,6 +96,7 @@ TEST_F(NativeUi, ALoadedAdIsDrawnIntoThePanelRegisteredWithTheNetworkAndItsPaidI
     EXPECT_EQ(std::pair(image->width(), image->height()), std::pair(382, 200));
     EXPECT_EQ(image->name(), "adImageTexture_1200x628_unit/native-1");
     EXPECT_NEAR(ui->adImageAspectRatioFitter->aspectRatio(), 1200.0f / 628.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(ui->adImageCollider->size().y, 150);  // the remote banner height
 
     const auto registrations = Records(Channel::Ads, "NativeAd.Register");
     EXPECT_EQ(registrations.size(), 9u);
