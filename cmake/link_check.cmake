@@ -12,6 +12,7 @@ set(STUNT_OUTSIDE_HEADERS
     "^epoxy/" PkgConfig::EPOXY
     "^(ft2build\\.h|freetype/)" Freetype::Freetype
     "^png\\.h$" PNG::PNG
+    "^unicode/" ICU::uc
     "^thread$" Threads::Threads)
 
 # The libraries the files include, without `target` itself.

@@ -16,6 +16,7 @@ std::string AdmobTestUnitId(AdType kind) {
         case AdType::Mrec:
         case AdType::MrecOpen:
         case AdType::MrecInter: return iphone ? "ca-app-pub-3940256099942544/2934735716" : "ca-app-pub-3940256099942544/6300978111";
+        case AdType::Native: return iphone ? "ca-app-pub-3940256099942544/3986624511" : "ca-app-pub-3940256099942544/2247696110";
         default: return "";
     }
 }

@@ -7,6 +7,7 @@
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
 #include "ads/adapters/max_helper.h"
+#include "ads/ingame/adverty_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "ads/toast/ads_toast.h"
 #include "foundation/data/data_manager.h"
@@ -198,6 +199,7 @@ engine::Routine AdsManager::DOInit(bool initBanner) {
             default: LogError("[AdsManager] Init " + EnumName(network) + " NOT SUPPORT"); break;
         }
     }
+    co_await AdvertyHelper::DOInit();
     co_await UpdateBannerArea();
     if (initBanner) InitBanner();
     core.IsInit = true;

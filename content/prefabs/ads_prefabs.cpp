@@ -1,6 +1,6 @@
 // The ads manager object: the core, the three network adapters, the app-open and medium-rectangle
-// objects of AdMob, the overlay with its status text and progress bar, and the links the game's earlier
-// layers and the services reach them through.
+// objects of AdMob, the in-game ads hook, the overlay with its status text and progress bar, and the
+// links the game's earlier layers and the services reach them through.
 #include "ads/adapters/admob_app_open.h"
 #include "ads/adapters/admob_helper.h"
 #include "ads/adapters/iron_helper.h"
@@ -8,6 +8,7 @@
 #include "ads/core/ads_manager.h"
 #include "ads/core/ads_game_link.h"
 #include "ads/core/ads_services_link.h"
+#include "ads/ingame/adverty_helper.h"
 #include "ads/objects/admob_mrec.h"
 #include "ads/toast/ads_toast.h"
 #include "content/prefabs/prefabs.h"
@@ -33,6 +34,7 @@ engine::GameObject* BuildAdsManager(engine::Transform* parent) {
     admob->mRec = object->AddComponent<AdmobMrec>();
     manager->admob = admob;
     object->AddComponent<AdsServicesLink>();
+    object->AddComponent<AdvertyHelper>();
 
     auto* overlay = engine::GameObject::Create("AdsToast", &object->transform());
     auto* content = engine::GameObject::Create("Content", &overlay->transform());

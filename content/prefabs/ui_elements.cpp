@@ -2,6 +2,7 @@
 
 #include "foundation/core/enum_names.h"
 #include "platform/core/game_object.h"
+#include "platform/render/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -47,6 +48,12 @@ engine::Button& LabelledButton(const std::string& name, Transform& parent, Vecto
     object.AddComponent<engine::Image>();
     Stretched("Label", object.transform()).AddComponent<engine::Text>()->SetText(label);
     return *object.AddComponent<engine::Button>();
+}
+
+std::shared_ptr<engine::Sprite> PlainSprite(const std::string& name) {
+    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4, name));
+    sprite->SetName(name);
+    return sprite;
 }
 
 void AddCommands(Q::ButtonManager& manager, Q::FROM from, const ButtonCommands& commands) {

@@ -2,6 +2,7 @@
 // The pieces the canvas builders place: positioned and stretched elements, command buttons and the
 // button manager's table of commands.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Button;
+class Sprite;
 class GameObject;
 class Transform;
 }  // namespace engine
@@ -37,6 +39,9 @@ engine::GameObject& CommandButton(const std::string& name, QuavGame::Ultilities:
 // A plain button with a label: the caller binds its click.
 engine::Button& LabelledButton(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                                engine::Vector2 position, engine::Vector2 size, const std::string& label);
+
+// A flat sprite standing in for the artwork, by name.
+std::shared_ptr<engine::Sprite> PlainSprite(const std::string& name);
 
 // The manager's entries, one per command, in order; a null command gives an entry with an empty list,
 // so its buttons are live and do nothing yet.

@@ -4,6 +4,7 @@
 #include "content/content.h"
 #include "content/prefabs/game_hud.h"
 #include "content/prefabs/home_canvas.h"
+#include "content/prefabs/native_ad_panel.h"
 #include "content/prefabs/prefabs.h"
 #include "content/prefabs/shared_canvas_controls.h"
 #include "content/prefabs/ui_elements.h"
@@ -237,13 +238,6 @@ GameObject* Burst(const char* name, Transform* parent, int count) {
     return object;
 }
 
-// A flat sprite standing in for the artwork, by name.
-std::shared_ptr<engine::Sprite> PlainSprite(const std::string& name) {
-    auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(4, 4, name));
-    sprite->SetName(name);
-    return sprite;
-}
-
 GameObject* BuildUIRoot(const std::vector<Reward>& rewards, Transform* parent) {
     GameObject* object = GameObject::Create(kUIRootPrefab, parent);
     auto* gui = object->AddComponent<Q::GUIManager>();
@@ -270,6 +264,7 @@ GameObject* BuildUIRoot(const std::vector<Reward>& rewards, Transform* parent) {
     group->SetAlpha(0);
     group->blocksRaycasts = false;
     gui->nativeCanvas = group;
+    NativeAdPanel(*native);
     return object;
 }
 

@@ -1,10 +1,11 @@
 // "Dock" (build index 2), the free-roam world: a long road on the layer "Road" (walkable ground for
-// the hunting targets) with a jump ramp, money pickups, a wall and a pole to crash into, a camera zone
-// and the out-of-bounds volume below it all; the challenge zones, the climb tracks at both ends,
-// traffic on two lanes, the minimap canvas; the spawn point, the free-roam controller with its camera
+// the hunting targets) with a jump ramp, money pickups, a wall and a pole to crash into, a board for
+// in-game ads, a camera zone and the out-of-bounds volume below it all; the challenge zones, the climb
+// tracks at both ends, traffic on two lanes, the minimap canvas; the spawn point, the free-roam controller with its camera
 // rig, the effect manager, a main camera and the props by the road.
 #include <cmath>
 
+#include "ads/ingame/adverty_go.h"
 #include "content/content.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/dock_parts.h"
@@ -84,6 +85,8 @@ void RegisterDockScene(std::shared_ptr<const Tables> tables) {
         // Something to crash into, right of the start: a wall along the road's edge and a pole beside it.
         Slab("CrashWall", {19, 1.5f, 25}, {1, 3, 90}, 0);
         Slab("CrashPole", {16.5f, 2, 60}, {0.4f, 4, 0.4f}, 0);
+        // A roadside board for in-game ads; with that service off it removes itself.
+        Slab("AdBoard", {-24, 4, 140}, {0.3f, 5, 10}, 0)->gameObject().AddComponent<AdvertyGO>();
         TriggerBox("CameraZone", "Camera", {0, 2, 250}, {kRoadWidth, 4, 10});
         TriggerBox("OutOfBounds", "Outside", {0, -30, (kRoadStart + kRoadEnd) / 2}, {2000, 20, 4000});
 

@@ -62,7 +62,7 @@ void BannerView::LoadAd(const AdRequest& request) {
         generation = ++load_generation_;
     }
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Banner));
     const std::optional<LoadAdError> error = network.DecideLoad(unit_id_, unit);
     const ResponseInfo response = error ? ResponseInfo{} : network.NextResponse();
     // A newer load replaces an answer still on its way.
@@ -108,7 +108,7 @@ void BannerView::CountImpressionIfShown() {
     }
     Network& network = Network::Get();
     const auto profile = network.profile();
-    const std::optional<AdValue> paid = profile->ads.Unit(unit_id_).paid;
+    const std::optional<AdValue> paid = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Banner)).paid;
     if (!paid) return;
     network.Raise<BannerView>(
         0, weak_from_this(),

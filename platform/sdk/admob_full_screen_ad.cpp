@@ -21,7 +21,7 @@ void FullScreenAd::LoadKind(AdFormat format, const std::string& unit_id, const A
     network.Record("Load", std::move(fields));
 
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id, AdFormatName(format));
     Dispatcher& dispatcher = network.runtime().dispatcher();
     if (auto error = network.DecideLoad(unit_id, unit)) {
         dispatcher.Answer(unit.load_latency, network.delivery(), std::move(callback), {}, std::shared_ptr<T>(), error);
@@ -65,7 +65,7 @@ void FullScreenAd::Present(Callback<const Reward&> on_reward) {
     }
 
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(format_));
     const std::weak_ptr<FullScreenAd> self = weak_from_this();
     auto showing = [](FullScreenAd& ad) { return ad.state_ == State::Showing; };
     auto ends = [](FullScreenAd& ad) {

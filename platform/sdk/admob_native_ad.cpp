@@ -21,12 +21,26 @@ std::string_view AssetName(NativeAsset asset) {
     return "image";
 }
 
-std::shared_ptr<Texture> MakeTexture(const std::optional<TextureSize>& size, Color32 fill) {
+std::shared_ptr<Texture2D> MakeTexture(const std::optional<TextureSize>& size, Color fill) {
     if (!size) return nullptr;
-    return std::make_shared<Texture>(size->width, size->height, fill);
+    auto texture = std::make_shared<Texture2D>(size->width, size->height);
+    texture->Fill(fill);
+    return texture;
 }
 
 }  // namespace
+
+// Settles an event of the ad when it is due: recorded with the ad's unit while the ad lives, dropped
+// once it is destroyed.
+std::function<bool(NativeAd&)> NativeAd::RecordedWhileLive(std::string_view call, Recorder::Json fields) {
+    return [call, fields = std::move(fields)](NativeAd& ad) {
+        if (ad.isDestroyed()) return false;
+        Recorder::Json record = {{"unit", ad.unit_id_}};
+        record.update(fields);
+        Network::Get().Record(call, std::move(record));
+        return true;
+    };
+}
 
 NativeAd::NativeAd(std::string unit_id, const NativeAssetsProfile& assets, ResponseInfo response,
                    std::weak_ptr<AdLoader> loader)
@@ -38,11 +52,11 @@ NativeAd::NativeAd(std::string unit_id, const NativeAssetsProfile& assets, Respo
       store_(assets.store),
       price_(assets.price),
       star_rating_(assets.star_rating),
-      icon_(MakeTexture(assets.icon, Color32(230, 80, 40, 255))),
-      adchoices_(MakeTexture(assets.adchoices, Color32(30, 144, 255, 255))),
+      icon_(MakeTexture(assets.icon, Color(0.9f, 0.31f, 0.16f))),
+      adchoices_(MakeTexture(assets.adchoices, Color(0.12f, 0.56f, 1.0f))),
       response_(std::move(response)),
       loader_(std::move(loader)) {
-    for (const TextureSize& size : assets.images) images_.push_back(MakeTexture(size, Color32(60, 160, 90, 255)));
+    for (const TextureSize& size : assets.images) images_.push_back(MakeTexture(size, Color(0.24f, 0.63f, 0.35f)));
 }
 
 bool NativeAd::Register(NativeAsset asset, GameObject* object) {
@@ -56,8 +70,12 @@ bool NativeAd::Register(NativeAsset asset, GameObject* object) {
     fields["object"] = object ? Recorder::Json(object->name()) : Recorder::Json(nullptr);
     fields["accepted"] = accepted;
     Network::Get().Record("NativeAd.Register", std::move(fields));
-    if (accepted) CountImpression();
-    return accepted;
+    if (!accepted) return false;
+    auto* area = object->GetComponent<NativeAdClickArea>();
+    if (!area) area = object->AddComponent<NativeAdClickArea>();
+    area->ad = weak_from_this();
+    CountImpression();
+    return true;
 }
 
 int NativeAd::RegisterImageGameObjects(const std::vector<GameObject*>& objects) {
@@ -80,18 +98,25 @@ void NativeAd::CountImpression() {
     }
     Network& network = Network::Get();
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
-    auto live = [](NativeAd& ad) { return !ad.isDestroyed(); };
-    network.Raise<NativeAd>(0, weak_from_this(), live, [](NativeAd& ad) {
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Native));
+    network.Raise<NativeAd>(0, weak_from_this(), RecordedWhileLive("NativeAd.Impression"), [](NativeAd& ad) {
         if (auto loader = ad.loader_.lock()) loader->OnNativeAdImpression.Invoke();
     });
-    if (unit.paid)
-        network.Raise<NativeAd>(0, weak_from_this(), live,
-                                [value = *unit.paid](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
-    if (unit.click)
-        network.Raise<NativeAd>(unit.click_after, weak_from_this(), live, [](NativeAd& ad) {
-            if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
-        });
+    if (unit.paid) {
+        const AdValue value = *unit.paid;
+        Recorder::Json paid = {{"micros", value.value},
+                               {"currency", value.currency_code},
+                               {"precision", PrecisionTypeName(value.precision)}};
+        network.Raise<NativeAd>(0, weak_from_this(), RecordedWhileLive("NativeAd.Paid", std::move(paid)),
+                                [value](NativeAd& ad) { ad.OnPaidEvent.Invoke(value); });
+    }
+    if (unit.click) Click(unit.click_after);
+}
+
+void NativeAd::Click(double seconds) {
+    Network::Get().Raise<NativeAd>(seconds, weak_from_this(), RecordedWhileLive("NativeAd.Click"), [](NativeAd& ad) {
+        if (auto loader = ad.loader_.lock()) loader->OnNativeAdClicked.Invoke();
+    });
 }
 
 void NativeAd::Destroy() {
@@ -108,6 +133,10 @@ bool NativeAd::isDestroyed() const {
     return destroyed_;
 }
 
+void NativeAdClickArea::OnPointerClick(const PointerEventData&) {
+    if (auto clicked = ad.lock()) clicked->Click();
+}
+
 std::shared_ptr<AdLoader> AdLoader::Create(std::string unit_id) {
     return std::make_shared<AdLoader>(std::move(unit_id));
 }
@@ -117,14 +146,24 @@ void AdLoader::LoadAd(const AdRequest& request) {
     network.Record("AdLoader.LoadAd",
                    {{"format", AdFormatName(AdFormat::Native)}, {"unit", unit_id_}, {"extras", ExtrasJson(request)}});
     const auto profile = network.profile();
-    const AdUnitProfile& unit = profile->ads.Unit(unit_id_);
+    const AdUnitProfile& unit = profile->ads.Unit(unit_id_, AdFormatName(AdFormat::Native));
     if (auto error = network.DecideLoad(unit_id_, unit)) {
-        network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+        auto failed = [error = *error](AdLoader& loader) {
+            Network::Get().Record("AdLoader.Failed",
+                                  {{"unit", loader.unit_id_}, {"code", error.GetCode()}, {"message", error.GetMessage()}});
+            return true;
+        };
+        network.Raise<AdLoader>(unit.load_latency, weak_from_this(), failed,
                                 [error = *error](AdLoader& loader) { loader.OnAdFailedToLoad.Invoke(error); });
         return;
     }
     auto ad = std::make_shared<NativeAd>(unit_id_, unit.native, network.NextResponse(), weak_from_this());
-    network.Raise<AdLoader>(unit.load_latency, weak_from_this(), {},
+    auto loaded = [ad](AdLoader& loader) {
+        Network::Get().Record("AdLoader.Loaded",
+                              {{"unit", loader.unit_id_}, {"response", ad->GetResponseInfo().response_id}});
+        return true;
+    };
+    network.Raise<AdLoader>(unit.load_latency, weak_from_this(), loaded,
                             [ad](AdLoader& loader) { loader.OnNativeAdLoaded.Invoke(ad); });
 }
 

@@ -1,19 +1,26 @@
 #pragma once
 // Native ads: an AdLoader loads them by unit id; a NativeAd hands over its assets (texts, star
-// rating, icon, AdChoices logo and images) for the game to draw in its own UI, and takes the UI
-// objects that show them back in registration. The first accepted registration counts the
-// impression: the loader's impression event and the ad's paid event follow, and the simulated player
-// clicks the ad when the profile says so.
+// rating, icon, AdChoices logo and images as engine textures) for the game to draw in its own UI, and
+// takes the UI objects that show them back in registration. The first accepted registration counts
+// the impression: the loader's impression event and the ad's paid event follow, and the simulated
+// player clicks the ad when the profile says so. A registered object also takes the player's taps
+// as clicks on the ad it was last registered for. The request, its answer, the impression, each
+// click and the paid event are recorded in ads.jsonl.
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/event.h"
 #include "platform/core/game_object.h"
-#include "platform/sdk/admob_texture.h"
+#include "platform/render/texture.h"
 #include "platform/sdk/admob_types.h"
+#include "platform/sdk/recorder.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace engine::sdk {
 struct NativeAssetsProfile;
@@ -40,9 +47,9 @@ public:
     const std::string& GetPrice() const { return price_; }
     // Stars out of 5; NaN when the ad carries no rating.
     double GetStarRating() const { return star_rating_; }
-    std::shared_ptr<Texture> GetIconTexture() const { return icon_; }
-    std::shared_ptr<Texture> GetAdChoicesLogoTexture() const { return adchoices_; }
-    const std::vector<std::shared_ptr<Texture>>& GetImageTextures() const { return images_; }
+    std::shared_ptr<Texture2D> GetIconTexture() const { return icon_; }
+    std::shared_ptr<Texture2D> GetAdChoicesLogoTexture() const { return adchoices_; }
+    const std::vector<std::shared_ptr<Texture2D>>& GetImageTextures() const { return images_; }
     const ResponseInfo& GetResponseInfo() const { return response_; }
     const std::string& GetAdUnitID() const { return unit_id_; }
 
@@ -65,22 +72,35 @@ public:
     void Destroy();
     bool isDestroyed() const;
 
+    // A click on the ad after `seconds` (the player's tap on a registered object, or the simulated
+    // player's): recorded, then the loader's click event. Nothing once the ad is destroyed.
+    void Click(double seconds = 0);
+
 private:
     bool Register(NativeAsset asset, GameObject* object);
     void CountImpression();
+    static std::function<bool(NativeAd&)> RecordedWhileLive(std::string_view call,
+                                                            Recorder::Json fields = Recorder::Json::object());
 
     const std::string unit_id_;
     const std::string headline_, body_, call_to_action_, advertiser_, store_, price_;
     const double star_rating_;
-    const std::shared_ptr<Texture> icon_;
-    const std::shared_ptr<Texture> adchoices_;
-    std::vector<std::shared_ptr<Texture>> images_;
+    const std::shared_ptr<Texture2D> icon_;
+    const std::shared_ptr<Texture2D> adchoices_;
+    std::vector<std::shared_ptr<Texture2D>> images_;
     const ResponseInfo response_;
     const std::weak_ptr<AdLoader> loader_;
     mutable std::mutex mutex_;
     std::map<NativeAsset, Ref<GameObject>> registered_;
     bool impression_counted_ = false;
     bool destroyed_ = false;
+};
+
+// Put on each registered object by the network: a tap on the object clicks the ad.
+class NativeAdClickArea : public Behaviour, public IPointerClickHandler {
+public:
+    std::weak_ptr<NativeAd> ad;
+    void OnPointerClick(const PointerEventData& data) override;
 };
 
 class AdLoader : public std::enable_shared_from_this<AdLoader> {

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/sdk/admob_network.h"
+
 namespace engine::sdk {
 
 namespace {
@@ -173,23 +175,26 @@ const Names<FetchOutcome> kFetches = {
 const Names<ConversionOutcome> kConversions = {{"success", ConversionOutcome::Success},
                                                {"failure", ConversionOutcome::Failure}};
 
-Names<firebase::DependencyStatus> DependencyNames() {
-    Names<firebase::DependencyStatus> names;
-    for (int i = 0; i <= static_cast<int>(firebase::DependencyStatus::UnavailableOther); ++i) {
-        const auto status = static_cast<firebase::DependencyStatus>(i);
-        names.emplace_back(firebase::DependencyStatusName(status), status);
+// The names of an enum whose values run from 0 to `last`, as the service names them.
+template <class E, class NameOf>
+Names<E> NamesUpTo(E last, NameOf name_of) {
+    Names<E> names;
+    for (int i = 0; i <= static_cast<int>(last); ++i) {
+        const auto value = static_cast<E>(i);
+        names.emplace_back(name_of(value), value);
     }
     return names;
 }
 
-Names<store::ReviewErrorCode> ReviewErrorNames() {
-    Names<store::ReviewErrorCode> names;
-    for (int i = 0; i <= static_cast<int>(store::ReviewErrorCode::ErrorLaunchingFlow); ++i) {
-        const auto code = static_cast<store::ReviewErrorCode>(i);
-        names.emplace_back(store::ReviewErrorCodeName(code), code);
-    }
-    return names;
+Names<firebase::DependencyStatus> DependencyNames() {
+    return NamesUpTo(firebase::DependencyStatus::UnavailableOther, firebase::DependencyStatusName);
 }
+
+Names<store::ReviewErrorCode> ReviewErrorNames() {
+    return NamesUpTo(store::ReviewErrorCode::ErrorLaunchingFlow, store::ReviewErrorCodeName);
+}
+
+Names<admob::AdFormat> AdFormatNames() { return NamesUpTo(admob::AdFormat::Native, admob::AdFormatName); }
 
 // [width, height], both whole numbers above 0.
 TextureSize ReadSize(const Json& value, const std::string& path) {
@@ -301,7 +306,7 @@ void ReadUnit(const Json& value, const std::string& path, bool listed, AdUnitPro
 }
 
 void ReadAds(const Json& value, AdsProfile& ads) {
-    ObjectReader r(value, "ads", {"init_latency", "adapters", "default_unit", "units"});
+    ObjectReader r(value, "ads", {"init_latency", "adapters", "default_unit", "formats", "units"});
     r.Seconds("init_latency", ads.init_latency);
     if (const Json* v = r.Find("adapters")) {
         RequireList(*v, r.Path("adapters"));
@@ -319,6 +324,16 @@ void ReadAds(const Json& value, AdsProfile& ads) {
         }
     }
     if (const Json* v = r.Find("default_unit")) ReadUnit(*v, r.Path("default_unit"), false, ads.default_unit);
+    if (const Json* v = r.Find("formats")) {
+        if (!v->is_object()) Fail(r.Path("formats"), "expected an object");
+        for (const auto& [name, entry] : v->items()) {
+            const std::string path = Child(r.Path("formats"), name);
+            ParseName(Json(name), path, AdFormatNames());
+            AdUnitProfile unit = ads.default_unit;
+            ReadUnit(entry, path, false, unit);
+            ads.formats.insert_or_assign(name, std::move(unit));
+        }
+    }
     if (const Json* v = r.Find("units")) {
         RequireList(*v, r.Path("units"));
         ads.units.clear();
@@ -455,9 +470,10 @@ DeviceProfile ReadProfile(const Json& root) {
 
 }  // namespace
 
-const AdUnitProfile& AdsProfile::Unit(std::string_view unit_id) const {
+const AdUnitProfile& AdsProfile::Unit(std::string_view unit_id, std::string_view format) const {
     for (const AdUnitProfile& unit : units)
         if (unit.unit == unit_id) return unit;
+    if (auto it = formats.find(format); it != formats.end()) return it->second;
     return default_unit;
 }
 

@@ -98,10 +98,13 @@ struct AdsProfile {
     std::vector<AdapterProfile> adapters = {
         AdapterProfile{"com.google.android.gms.ads.MobileAds", admob::AdapterState::Ready, "Ready", 0}};
     AdUnitProfile default_unit;
+    // The answers for every unit of one kind of ad, by the network's format name ("native",
+    // "interstitial", "banner"...); each starts from the default unit.
+    std::map<std::string, AdUnitProfile, std::less<>> formats;
     std::vector<AdUnitProfile> units;
 
-    // The listed unit of that id, else the default.
-    const AdUnitProfile& Unit(std::string_view unit_id) const;
+    // The listed unit of that id, else the entry of its format, else the default.
+    const AdUnitProfile& Unit(std::string_view unit_id, std::string_view format = {}) const;
 };
 
 // Where the device is: in a region that needs consent (eea) or not (other).

@@ -1,6 +1,7 @@
 // The ads session (content/scripts/ads.json) on the default device, where every load fills, and on
 // the device where nothing fills: a level end with its interstitial and medium rectangle, a garage
-// unlock by rewarded video, the banner, and a trip to the background with its app-open ad.
+// unlock by rewarded video, the banner, the native ad strip, and a trip to the background with its
+// app-open ad.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -80,6 +81,10 @@ TEST(AdsSession, WhereAdsFillEveryMomentShowsItsAdAndTheGameRunsAgainAfterEach) 
                               "ad_mrec_show", "ad_success_01", "ad_success_02"})
         EXPECT_GE(Events(data.path(), event), 1) << event;
     EXPECT_GE(Events(data.path(), "ad_impression_android"), 3);
+    // The native ad strip: requested, answered, drawn and paid.
+    for (const char* call : {"AdLoader.LoadAd", "AdLoader.Loaded", "NativeAd.Register", "NativeAd.Impression", "NativeAd.Paid"})
+        EXPECT_FALSE(Records(data.path() / "ads.jsonl", call).empty()) << call;
+    EXPECT_GE(Events(data.path(), "ad_native_show"), 1);
     // Unit ids are settings: no record holds one in the clear.
     EXPECT_EQ(ReadAll(data.path() / "ads.jsonl").find("ca-app-pub-0000000000000000"), std::string::npos);
     EXPECT_EQ(ReadAll(data.path() / "game.log").find("ca-app-pub-0000000000000000"), std::string::npos);
@@ -101,6 +106,8 @@ TEST(AdsSession, WhereNothingFillsEveryRequestIsAnsweredNothingShowsAndTheGameIs
     EXPECT_EQ(Events(data.path(), "ad_inter_showrequest"), 1);
     EXPECT_EQ(Events(data.path(), "ad_success"), 0);
     EXPECT_FALSE(Records(data.path() / "ads.jsonl", "Load").empty());  // asked, never filled
+    EXPECT_FALSE(Records(data.path() / "ads.jsonl", "AdLoader.Failed").empty());
+    EXPECT_TRUE(Records(data.path() / "ads.jsonl", "NativeAd.Register").empty());
     const std::string log = ReadAll(data.path() / "game.log");
     EXPECT_EQ(log.find("PauseApp True"), std::string::npos) << log;
 }

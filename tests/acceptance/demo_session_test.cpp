@@ -1,5 +1,5 @@
 // The demo session of ./run: boot to the home screen, Drive to free roam, the money pickups, a jump with
-// a barrel roll, the game screen, quit; and the session scripts and device profiles that are refused before the game
+// a barrel roll, the game screen with its native ad, quit; and the session scripts and device profiles that are refused before the game
 // starts.
 #include <gtest/gtest.h>
 
@@ -98,6 +98,13 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsPickupsAndStuntsAndStoresTheirMoneyAn
                                 "        SteerRight: Image", "        Nitro: Button, interactable"})
         EXPECT_TRUE(acceptance::HasLine(screen, control)) << control << "\n" << out;
     EXPECT_FALSE(acceptance::HasLine(screen, "canvas CanvasHome (order 0)")) << out;
+    // The native ad in the strip the HUD keeps free, drawn from what the network served and on record.
+    for (const char* line : {"canvas NativeCanvas (order 50)", "    Headline: Text \"MEGA RAMP STUNTS\"",
+                             "      Label: Text \"INSTALL\"", "      Price: Text \"FREE\""})
+        EXPECT_TRUE(acceptance::HasLine(screen, line)) << line << "\n" << out;
+    const std::string ads = ReadAll(data.path() / "ads.jsonl");
+    for (const char* call : {"AdLoader.LoadAd", "AdLoader.Loaded", "NativeAd.Register", "NativeAd.Impression", "NativeAd.Paid"})
+        EXPECT_NE(ads.find("\"call\":\"" + std::string(call) + "\""), std::string::npos) << call;
     // The HUD's texts as a player notices them: the nitro count once, nothing per frame. The screen
     // step's heading and lines come on top.
     EXPECT_NE(out.find("] nitro x1\n"), std::string::npos) << out;

@@ -1,9 +1,10 @@
 #pragma once
 // The ads layer's process-wide state, put back by TestWorld around every test of a program that links
 // the ads layer: the core's state for the run, its instance and event, the settings and overlay
-// instances and the device figures the AdMob adapter read.
+// instances, the device figures the AdMob adapter read and the in-game ads hook.
 #include "ads/adapters/admob_helper.h"
 #include "ads/core/ads_manager.h"
+#include "ads/ingame/adverty_helper.h"
 #include "ads/settings/ads_settings.h"
 #include "ads/toast/ads_toast.h"
 #include "tests/support/services_state.h"
@@ -19,6 +20,9 @@ inline const ResetBetweenTests kAdsState{[] {
     AdsToast::instance = nullptr;
     AdmobHelper::DeviceScale = 0;
     AdmobHelper::DeviceSafeWidth = 0;
+    AdvertyHelper::instance = nullptr;
+    AdvertyHelper::gameCamera = nullptr;
+    AdvertyHelper::IsInit = false;
 }};
 
 }  // namespace testing_support

@@ -419,7 +419,22 @@ TEST_F(AdMob, ANativeAdHandsOverItsAssetsAndCountsItsImpressionAtTheFirstRegistr
     Run(0.5f);
     EXPECT_EQ(clicks, 1);
 
+    // The answer, the impression, the paid event and the click are on record, each once.
+    for (const char* call : {"AdLoader.LoadAd", "AdLoader.Loaded", "NativeAd.Impression", "NativeAd.Paid", "NativeAd.Click"})
+        EXPECT_EQ(Records(Channel::Ads, call).size(), 1u) << call;
+    EXPECT_EQ(Records(Channel::Ads, "NativeAd.Paid")[0]["micros"], 1000);
+
+    // A tap on a registered object is a click on the ad, until the ad is destroyed.
+    auto* area = headline->GetComponent<NativeAdClickArea>();
+    ASSERT_TRUE(area);
+    area->OnPointerClick({});
+    Run(0.1f);
+    EXPECT_EQ(clicks, 2);
     ad->Destroy();
+    area->OnPointerClick({});
+    Run(0.1f);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(Records(Channel::Ads, "NativeAd.Click").size(), 2u);
     EXPECT_FALSE(ad->RegisterBodyTextGameObject(headline));
     const auto registrations = Records(Channel::Ads, "NativeAd.Register");
     ASSERT_EQ(registrations.size(), 5u);
@@ -437,6 +452,8 @@ TEST_F(AdMob, ANativeLoadFailsOrGoesNowhereOnceTheLoaderIsGone) {
     Run(0.5f);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->GetCode(), ErrorCode::NoFill);
+    ASSERT_EQ(Records(Channel::Ads, "AdLoader.Failed").size(), 1u);
+    EXPECT_EQ(Records(Channel::Ads, "AdLoader.Failed")[0]["code"], ErrorCode::NoFill);
 
     auto loader = AdLoader::Create("native");
     int loaded = 0;
@@ -445,6 +462,7 @@ TEST_F(AdMob, ANativeLoadFailsOrGoesNowhereOnceTheLoaderIsGone) {
     loader.reset();
     Run(0.5f);
     EXPECT_EQ(loaded, 0);
+    EXPECT_TRUE(Records(Channel::Ads, "AdLoader.Loaded").empty());
 }
 
 }  // namespace

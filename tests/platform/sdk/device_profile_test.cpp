@@ -53,6 +53,23 @@ TEST(DeviceProfile, ListedUnitsInheritTheDefaultUnitAndKeepTheirOwnFields) {
     EXPECT_EQ(profile->ads.Unit("unlisted").load_latency, 2);
 }
 
+TEST(DeviceProfile, AFormatEntryAnswersForEveryUnitOfItsKindThatIsNotListed) {
+    auto profile = ParseDeviceProfile(R"({
+        "ads": {
+            "default_unit": { "load_latency": 2 },
+            "formats": { "native": { "fill": "never" }, "banner": { "paid": null } },
+            "units": [ { "unit": "native-1", "fill": "alternate" } ]
+        }
+    })",
+                                      "p.json");
+    ASSERT_TRUE(profile) << profile.error();
+    EXPECT_EQ(profile->ads.Unit("native-1", "native").fill, FillMode::Alternate);
+    EXPECT_EQ(profile->ads.Unit("native-2", "native").fill, FillMode::Never);
+    EXPECT_EQ(profile->ads.Unit("native-2", "native").load_latency, 2);
+    EXPECT_FALSE(profile->ads.Unit("banner-1", "banner").paid);
+    EXPECT_EQ(profile->ads.Unit("inter-1", "interstitial").fill, FillMode::Always);
+}
+
 TEST(DeviceProfile, ErrorsNameTheFileAndTheField) {
     struct Case {
         const char* json;
@@ -65,6 +82,10 @@ TEST(DeviceProfile, ErrorsNameTheFileAndTheField) {
         {R"({"ads": {"units": [{"unit": "a"}, {"unit": "a"}]}})",
          "device.json: ads.units[1].unit: duplicate unit id a"},
         {R"({"ads": {"default_unit": {"fil": "never"}}})", "device.json: ads.default_unit.fil: unknown field"},
+        {R"({"ads": {"formats": {"video": {}}}})",
+         "device.json: ads.formats.video: expected one of interstitial, rewarded, rewarded_interstitial, app_open, "
+         "banner, native"},
+        {R"({"ads": {"formats": {"native": {"unit": "a"}}}})", "device.json: ads.formats.native.unit: unknown field"},
         {R"({"ads": {"default_unit": {"load_latency": -1}}})",
          "device.json: ads.default_unit.load_latency: must be at least 0"},
         {R"({"ads": {"default_unit": {"probability": 2}}})",
