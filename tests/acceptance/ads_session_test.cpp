@@ -169,11 +169,17 @@ TEST(AdsSession, WhereAdsFillEachAdShowsWhereThePlayerMeetsItAndTheGameRunsAgain
     EXPECT_EQ(Shows(data.path(), "app_open"), 1);
     EXPECT_EQ(Records(data.path() / "ads.jsonl", "Rewarded").size(), 1u);
     EXPECT_EQ(UnansweredOrTwice(data.path()), std::vector<std::string>{});
-    const auto created = Records(data.path() / "ads.jsonl", "BannerView.Create");
-    ASSERT_EQ(created.size(), 2u);
-    EXPECT_EQ(created[1].value("width", 0), 300);  // the medium rectangle
-    EXPECT_EQ(created[1].value("height", 0), 250);
-    EXPECT_GE(Records(data.path() / "ads.jsonl", "BannerView.Show").size(), 3u);
+    std::string mrec;
+    for (const auto& r : Records(data.path() / "ads.jsonl", "BannerView.Create"))
+        if (r.value("width", 0) == 300 && r.value("height", 0) == 250) mrec = r.value("unit", "");
+    ASSERT_FALSE(mrec.empty()) << "no medium rectangle was made";
+    std::vector<std::string> mrecCalls;
+    for (const auto& r : AllRecords(data.path() / "ads.jsonl"))
+        if (r.value("unit", "") == mrec && (r["call"] == "BannerView.Show" || r["call"] == "BannerView.Hide"))
+            mrecCalls.push_back(r["call"]);
+    // On screen with the finish screen and down when it closes; the app-open ad hides it again and,
+    // as it was no longer asked for, does not bring it back.
+    EXPECT_EQ(mrecCalls, (std::vector<std::string>{"BannerView.Show", "BannerView.Hide", "BannerView.Hide"}));
     EXPECT_GE(Records(data.path() / "ads.jsonl", "BannerView.Paid").size(), 2u);
 
     // The game paused around each of the three and given back each time.
