@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ad_watcher.h"
 #include "app/car_watcher.h"
 #include "app/damage_watcher.h"
 #include "app/pickup_watcher.h"
@@ -15,7 +16,6 @@
 #include "app/content_folder.h"
 #include "app/host.h"
 #include "app/script_runner.h"
-#include "app/session_ads.h"
 #include "app/session_log.h"
 #include "app/session_script.h"
 #include "app/session_services.h"

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/session_ads.h"
 #include "app/session_log.h"
 #include "platform/capture/screen_capture.h"
 #include "platform/core/application.h"
@@ -80,7 +79,6 @@ engine::Routine ScriptRunner::Play() {
             case ScriptStep::Kind::Drag: co_await Drag(step); break;
             case ScriptStep::Kind::Screen: WriteScreen(step); break;
             case ScriptStep::Kind::Background: co_await Background(step); break;
-            case ScriptStep::Kind::Moment: PlayAdMoment(step.element); break;
             case ScriptStep::Kind::Screenshot: WriteScreenshot(step); break;
             case ScriptStep::Kind::Quit: engine::Application::Quit(); co_return;
         }

@@ -1,7 +1,5 @@
 #include "app/session_script.h"
 
-#include "app/session_ads.h"
-
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -65,8 +63,8 @@ engine::vehicle::DriverInputs Inputs(const json& value) {
 
 ScriptStep Step(const json& value) {
     if (!value.is_object()) throw StepError{"must be an object"};
-    static const std::set<std::string> kKinds{"wait",   "tap",        "press",  "hold", "drag",
-                                              "screen", "screenshot", "background", "moment", "quit"};
+    static const std::set<std::string> kKinds{"wait",   "tap",        "press",      "hold", "drag",
+                                              "screen", "screenshot", "background", "quit"};
     std::string kind;
     for (const auto& [key, member] : value.items()) {
         if (kKinds.contains(key)) {
@@ -77,7 +75,7 @@ ScriptStep Step(const json& value) {
         }
     }
     if (kind.empty())
-        throw StepError{"says nothing to do (wait, tap, press, hold, drag, screen, screenshot, background, moment or quit)"};
+        throw StepError{"says nothing to do (wait, tap, press, hold, drag, screen, screenshot, background or quit)"};
     const bool timed = kind == "press" || kind == "hold" || kind == "drag";
     if (value.contains("for") && !timed) throw StepError{"\"for\" belongs to press, hold and drag steps"};
     if (value.contains("by") && kind != "drag") throw StepError{"\"by\" belongs to drag steps"};
@@ -116,11 +114,6 @@ ScriptStep Step(const json& value) {
     } else if (kind == "background") {
         step.kind = ScriptStep::Kind::Background;
         step.seconds = Seconds(value, "background");
-    } else if (kind == "moment") {
-        step.kind = ScriptStep::Kind::Moment;
-        if (!member.is_string() || !IsAdMoment(member.get<std::string>()))
-            throw StepError{"\"moment\" must name one of " + AdMomentNames()};
-        step.element = member.get<std::string>();
     } else if (kind == "screenshot") {
         step.kind = ScriptStep::Kind::Screenshot;
         const bool named = member.is_string() && member.get<std::string>().ends_with(".png") &&

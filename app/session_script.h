@@ -11,8 +11,6 @@
 //                                                the offset in pixels over the time, release
 //   {"screen": true}                             write the visible UI to the session log
 //   {"background": 2}                            the app goes to the background for 2 s of real time and back
-//   {"moment": "level_end"}                      a moment of the game that asks for ads, played by the
-//                                                executable until its caller lands (see session_ads.h)
 //   {"screenshot": "home.png"}                   write a capture of the screen as a PNG file into the data folder
 //   {"quit": true}                               end the session
 // A step may carry "note" (text written to the session log when the step starts).
@@ -27,11 +25,11 @@
 namespace app {
 
 struct ScriptStep {
-    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Screenshot, Background, Moment, Quit };
+    enum class Kind { Wait, Tap, Press, Hold, Drag, Screen, Screenshot, Background, Quit };
     Kind kind = Kind::Wait;
     int number = 0;        // 1-based, for messages
     double seconds = 0;    // wait, press, hold, drag and background
-    std::string element;   // tap and press by name; the moment's name
+    std::string element;   // tap and press by name
     std::optional<engine::Vector2> point;  // tap, press and drag at a screen point
     engine::Vector2 by;                    // drag
     engine::vehicle::DriverInputs inputs;  // hold

@@ -79,7 +79,12 @@ void BannerView::LoadAd(const AdRequest& request) {
                 view.loaded_ = false;
                 return true;
             },
-            [error = *error](BannerView& view) { view.OnBannerAdLoadFailed.Invoke(error); });
+            [error = *error](BannerView& view) {
+                Network::Get().Record("BannerView.LoadFailed", {{"unit", view.unit_id_},
+                                                                 {"code", error.GetCode()},
+                                                                 {"message", error.GetMessage()}});
+                view.OnBannerAdLoadFailed.Invoke(error);
+            });
         return;
     }
     network.Raise<BannerView>(
@@ -95,7 +100,10 @@ void BannerView::LoadAd(const AdRequest& request) {
             view.CountImpressionIfShown();
             return true;
         },
-        [](BannerView& view) { view.OnBannerAdLoaded.Invoke(); });
+        [](BannerView& view) {
+            Network::Get().Record("BannerView.Loaded", {{"unit", view.unit_id_}});
+            view.OnBannerAdLoaded.Invoke();
+        });
 }
 
 void BannerView::CountImpressionIfShown() {
@@ -116,7 +124,12 @@ void BannerView::CountImpressionIfShown() {
             std::lock_guard lock(view.mutex_);
             return !view.destroyed_ && view.load_generation_ == generation;
         },
-        [value = *paid](BannerView& view) { view.OnAdPaid.Invoke(value); });
+        [value = *paid](BannerView& view) {
+            Network::Get().Record("BannerView.Paid", {{"unit", view.unit_id_},
+                                                      {"micros", value.value},
+                                                      {"currency", value.currency_code}});
+            view.OnAdPaid.Invoke(value);
+        });
 }
 
 void BannerView::Show() {

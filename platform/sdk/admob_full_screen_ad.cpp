@@ -10,6 +10,13 @@ Recorder::Json AdFields(AdFormat format, const std::string& unit_id) {
     return {{"format", AdFormatName(format)}, {"unit", unit_id}};
 }
 
+Recorder::Json ErrorFields(AdFormat format, const std::string& unit_id, const AdError& error) {
+    Recorder::Json fields = AdFields(format, unit_id);
+    fields["code"] = error.GetCode();
+    fields["message"] = error.GetMessage();
+    return fields;
+}
+
 }  // namespace
 
 template <class T>
@@ -24,13 +31,19 @@ void FullScreenAd::LoadKind(AdFormat format, const std::string& unit_id, const A
     const AdUnitProfile& unit = profile->ads.Unit(unit_id, AdFormatName(format));
     Dispatcher& dispatcher = network.runtime().dispatcher();
     if (auto error = network.DecideLoad(unit_id, unit)) {
-        dispatcher.Answer(unit.load_latency, network.delivery(), std::move(callback), {}, std::shared_ptr<T>(), error);
+        auto failed = [fields = ErrorFields(format, unit_id, *error)] {
+            Network::Get().Record("LoadFailed", fields);
+            return true;
+        };
+        dispatcher.Answer(unit.load_latency, network.delivery(), std::move(callback), std::move(failed),
+                          std::shared_ptr<T>(), error);
         return;
     }
     auto ad = std::make_shared<T>(unit_id);
     ad->response_ = network.NextResponse();
     std::weak_ptr<T> weak = ad;
-    auto loaded = [weak] {
+    auto loaded = [weak, fields = AdFields(format, unit_id)] {
+        Network::Get().Record("Loaded", fields);
         if (auto a = weak.lock()) {
             State expected = State::Loading;
             a->state_.compare_exchange_strong(expected, State::Loaded);
@@ -46,10 +59,19 @@ void FullScreenAd::Destroy() {
     Network::Get().Record("Destroy", AdFields(format_, unit_id_));
 }
 
+void FullScreenAd::RecordEvent(std::string_view call) const {
+    Network::Get().Record(call, AdFields(format_, unit_id_));
+}
+
 void FullScreenAd::RaiseShowFailure(const AdError& error) {
     Network::Get().Raise<FullScreenAd>(
         0, weak_from_this(), [](FullScreenAd& ad) { return ad.state_ != State::Destroyed; },
-        [error](FullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Invoke(error); });
+        [error](FullScreenAd& ad) { ad.RaiseFailed(error); });
+}
+
+void FullScreenAd::RaiseFailed(const AdError& error) {
+    Network::Get().Record("ShowFailed", ErrorFields(format_, unit_id_, error));
+    OnAdFullScreenContentFailed.Invoke(error);
 }
 
 void FullScreenAd::Present(Callback<const Reward&> on_reward) {
@@ -75,29 +97,47 @@ void FullScreenAd::Present(Callback<const Reward&> on_reward) {
 
     if (unit.show == ShowOutcome::Fail) {
         const AdError error(ShowErrorCode::MediationShowError, unit.show_error);
-        network.Raise<FullScreenAd>(0, self, ends,
-                                    [error](FullScreenAd& ad) { ad.OnAdFullScreenContentFailed.Invoke(error); });
+        network.Raise<FullScreenAd>(0, self, ends, [error](FullScreenAd& ad) { ad.RaiseFailed(error); });
         return;
     }
-    network.Raise<FullScreenAd>(0, self, showing, [](FullScreenAd& ad) { ad.OnAdFullScreenContentOpened.Invoke(); });
-    network.Raise<FullScreenAd>(0, self, showing, [](FullScreenAd& ad) { ad.OnAdImpressionRecorded.Invoke(); });
+    network.Raise<FullScreenAd>(0, self, showing, [](FullScreenAd& ad) {
+        ad.RecordEvent("Opened");
+        ad.OnAdFullScreenContentOpened.Invoke();
+    });
+    network.Raise<FullScreenAd>(0, self, showing, [](FullScreenAd& ad) {
+        ad.RecordEvent("Impression");
+        ad.OnAdImpressionRecorded.Invoke();
+    });
     if (unit.paid)
-        network.Raise<FullScreenAd>(0, self, showing,
-                                    [value = *unit.paid](FullScreenAd& ad) { ad.OnAdPaid.Invoke(value); });
+        network.Raise<FullScreenAd>(0, self, showing, [value = *unit.paid](FullScreenAd& ad) {
+            Recorder::Json fields = AdFields(ad.format_, ad.unit_id_);
+            fields["micros"] = value.value;
+            fields["currency"] = value.currency_code;
+            Network::Get().Record("Paid", std::move(fields));
+            ad.OnAdPaid.Invoke(value);
+        });
 
     const bool to_the_end = unit.show == ShowOutcome::Complete;
     const double end = to_the_end ? unit.duration : std::min(unit.skip_after, unit.duration);
     if (unit.click && unit.click_after < end)
-        network.Raise<FullScreenAd>(unit.click_after, self, showing, [](FullScreenAd& ad) { ad.OnAdClicked.Invoke(); });
+        network.Raise<FullScreenAd>(unit.click_after, self, showing, [](FullScreenAd& ad) {
+            ad.RecordEvent("Clicked");
+            ad.OnAdClicked.Invoke();
+        });
     if (to_the_end && on_reward) {
         auto still_showing = [self] {
             auto ad = self.lock();
-            return ad && ad->state_ == State::Showing;
+            if (!ad || ad->state_ != State::Showing) return false;
+            ad->RecordEvent("Rewarded");
+            return true;
         };
         network.runtime().dispatcher().Answer(end, network.delivery(), std::move(on_reward), std::move(still_showing),
                                               unit.reward);
     }
-    network.Raise<FullScreenAd>(end, self, ends, [](FullScreenAd& ad) { ad.OnAdFullScreenContentClosed.Invoke(); });
+    network.Raise<FullScreenAd>(end, self, ends, [](FullScreenAd& ad) {
+        ad.RecordEvent("Closed");
+        ad.OnAdFullScreenContentClosed.Invoke();
+    });
 }
 
 void InterstitialAd::Load(const std::string& unit_id, const AdRequest& request, LoadCallback callback) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/event.h"
 #include "platform/sdk/admob_network.h"
@@ -60,6 +61,10 @@ protected:
 
 private:
     void RaiseShowFailure(const AdError& error);
+    // Records the failure in ads.jsonl and raises it.
+    void RaiseFailed(const AdError& error);
+    // An event the game gets, recorded in ads.jsonl as it is raised.
+    void RecordEvent(std::string_view call) const;
 
     AdFormat format_;
     std::string unit_id_;

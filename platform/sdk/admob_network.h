@@ -1,7 +1,9 @@
 #pragma once
 // The local backend of the ad network: decides each load from the device profile (fill, latency,
-// error), times the ad events, raises them on the thread the game asked for, and records what the
-// game sends in ads.jsonl.
+// error), times the ad events, raises them on the thread the game asked for, and records in ads.jsonl
+// what the game sends and what it gets: each load's answer ("Loaded", "LoadFailed"), a shown ad's
+// events ("Opened", "Impression", "Paid", "Clicked", "Rewarded", "Closed", "ShowFailed") and a
+// banner's ("BannerView.Loaded", "BannerView.LoadFailed", "BannerView.Paid").
 #include <atomic>
 #include <functional>
 #include <map>

@@ -3,7 +3,7 @@
 // file in the data folder so a run can be inspected afterwards, and kept in memory for tests:
 //   analytics.jsonl    analytics and remote configuration
 //   attribution.jsonl  the attribution service
-//   ads.jsonl          the ad network and its consent service
+//   ads.jsonl          the ad network (with what it answers) and its consent service
 //   services.jsonl     the store (review, update, links) and the social SDK
 // Every record carries "call" and "time" (game seconds). Thread-safe.
 #include <array>

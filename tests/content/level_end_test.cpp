@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/core/ads_manager.h"
 #include "foundation/settings/game_datas.h"
 #include "gameplay/flow/game_mode_base.h"
 #include "gameplay/flow/jump_challenge_game_mode.h"
@@ -79,6 +80,51 @@ TEST_F(LevelEndTest, TheFailScreenComesUpSixSecondsAfterTheFailAndItsButtonsAQua
 TEST_F(LevelEndTest, TheFinishScreenComesUpTwoAndAHalfSecondsAfterTheFinish) {
     hud->ShowFinish();
     EXPECT_NEAR(TimeUntilUp("FinishLevel"), 2.5f, 0.05f);
+}
+
+// The ads each level end asks of the real ads core: the interstitial of its placement (only while
+// the stored switch allows interstitials), then the medium rectangle, which its screen's close takes
+// down again.
+TEST_F(LevelEndTest, ALevelEndAsksForItsInterstitialAndShowsTheMediumRectangleUntilItsScreenCloses) {
+    using Base::Ads::AdsManager;
+    std::vector<std::string> requests;
+    const engine::Subscription heard = AdsManager::OnStateChanged.Scoped(
+        [&](Base::Ads::AdType type, Base::Ads::AdEvent event, std::string placement, std::string) {
+            if (type == Base::Ads::AdType::Inter && event == Base::Ads::AdEvent::ShowRequest)
+                requests.push_back(placement);
+        });
+    struct Case {
+        const char* name;
+        bool finish;
+        const char* useInter;
+        std::vector<std::string> requested;
+    };
+    const std::vector<Case> cases{
+        {"finish", true, "true", {"ad_interstitial_finishlevel"}},
+        {"fail", false, "true", {"ad_interstitial_faillevel"}},
+        {"fail without interstitials", false, "false", {}},
+    };
+    for (const Case& c : cases) {
+        requests.clear();
+        Q::GameDatas::SetUseInter(c.useInter);
+        AdsManager::SetLastTimeShowAd(AdsManager::Now() - 600);  // the pacing open for each case
+        if (c.finish) {
+            hud->ShowFinish();
+        } else {
+            hud->ShowFailed();
+        }
+        RunUntil([c] { return Up(c.finish ? "FinishLevel" : "FailedButton"); }, 15);
+        RunUntil([] { return engine::Time::timeScale() > 0; }, 5);  // past the interstitial
+        EXPECT_EQ(requests, c.requested) << c.name;
+        EXPECT_TRUE(AdsManager::IsShowMrecRequest()) << c.name;
+        if (c.finish) {
+            Close(false, false);
+        } else {
+            Flow()->StartCoroutine(hud->ICloseFailed());
+        }
+        Run(1);
+        EXPECT_FALSE(AdsManager::IsShowMrecRequest()) << c.name;
+    }
 }
 
 TEST_F(LevelEndTest, AJumpRewardShowsThePassEntryAndTheContainersAndAdvancesTheLevelOnce) {

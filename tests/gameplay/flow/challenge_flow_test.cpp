@@ -1,7 +1,7 @@
 // The challenge flow of the flow singleton: a start reads the mode's record through the checked level
 // counter, queues only its own pass entry and loads its scene (or sets up the hunt in free roam);
 // refusals, the start count, normal time restored by every transition, the tutorial entry, the
-// restart and quit ways out, and the HUD's repair and nitro commands.
+// restart and quit ways out, and the HUD's repair (for money or a video) and nitro commands.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,9 +16,12 @@
 #include "tests/gameplay/support/counting_damage.h"
 #include "tests/gameplay/support/fake_free_roam.h"
 #include "tests/gameplay/support/gameplay_world.h"
+#include "tests/gameplay/support/recording_ads.h"
 
 namespace gameplay_test {
 namespace {
+
+using Base::Ads::AdEvent;
 
 Q::LevelRequire Record(int prize, const std::string& scene, int point = 0, float time = 0) {
     Q::LevelRequire record;
@@ -223,6 +226,25 @@ TEST_F(ChallengeFlowTest, TheRepairForMoneyCostsTwoThousandAndRepairsOnlyWhenAff
     catalogue->unlockAll = true;
     Flow()->RepairCurrentVehicleAdsFix();
     EXPECT_EQ(damage->repairs, 2);
+}
+
+TEST_F(ChallengeFlowTest, TheRepairByVideoRepairsOnlyOnACompletedVideoAndDecliningItAsksForAnInterstitial) {
+    CarController* car = PlayerCar({0, 1, 0});
+    auto* damage = car->gameObject().AddComponent<CountingDamage>();
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<gameplay_test::RecordingAds>();
+    for (AdEvent answer : {AdEvent::ShowNotAvailable, AdEvent::Close, AdEvent::ShowFailed, AdEvent::ShowSuccess}) {
+        ads->videoAnswer = answer;
+        Flow()->RepairCurrentVehicleAdsFix();
+    }
+    EXPECT_EQ(ads->videos, std::vector<std::string>(4, "ad_videoreward_repairvehicle"));
+    EXPECT_EQ(damage->repairs, 1);
+
+    Q::GameDatas::SetUseInter("false");
+    Flow()->CloseVehicleFix();
+    EXPECT_TRUE(ads->interstitials.empty());
+    Q::GameDatas::SetUseInter("true");
+    Flow()->CloseVehicleFix();
+    EXPECT_EQ(ads->interstitials, std::vector<std::string>{"ad_interstitial_closevehiclefix"});
 }
 
 TEST_F(ChallengeFlowTest, TheNitroButtonCountsItsPressesAndStartsTheCarsNitro) {

@@ -288,6 +288,66 @@ TEST_F(AdMob, WhatTheGameSendsIsRecorded) {
     EXPECT_EQ(Records(Channel::Ads, "BannerView.LoadAd")[0]["extras"]["collapsible"], "bottom");
 }
 
+// The calls recorded in ads.jsonl from the `from`th record on, without their fields.
+std::vector<std::string> CallsFrom(const std::vector<Recorder::Json>& records, size_t from) {
+    std::vector<std::string> calls;
+    for (size_t i = from; i < records.size(); ++i) calls.push_back(records[i]["call"].get<std::string>());
+    return calls;
+}
+
+TEST_F(AdMob, WhatTheGameGetsIsRecordedAsItArrives) {
+    UseProfile(R"({"ads": {"units": [
+        {"unit": "complete", "show": "complete", "duration": 1},
+        {"unit": "skip", "show": "skip", "duration": 1, "skip_after": 0.5},
+        {"unit": "fail", "show": "fail"},
+        {"unit": "never", "fill": "never"}]}})");
+    const auto all = [&] { return runtime().recorder().Records(Channel::Ads); };
+    struct Case {
+        std::string unit;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases{
+        {"complete", {"Load", "Loaded", "Show", "Opened", "Impression", "Paid", "Rewarded", "Closed"}},
+        {"skip", {"Load", "Loaded", "Show", "Opened", "Impression", "Paid", "Closed"}},
+        {"fail", {"Load", "Loaded", "Show", "ShowFailed"}},
+        {"never", {"Load", "LoadFailed"}},
+    };
+    for (const Case& c : cases) {
+        const size_t mark = all().size();
+        if (auto ad = LoadNow<RewardedAd>(c.unit).first) {
+            ad->Show([](const Reward&) {});
+            Run(1.5f);
+        }
+        EXPECT_EQ(CallsFrom(all(), mark), c.calls) << c.unit;
+    }
+    const auto failed = Records(Channel::Ads, "LoadFailed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["code"], ErrorCode::NoFill);
+    EXPECT_EQ(Records(Channel::Ads, "ShowFailed")[0]["code"], ShowErrorCode::MediationShowError);
+    EXPECT_EQ(Records(Channel::Ads, "Paid")[0]["micros"], 1000);
+
+    // A banner's answers and its paid impression (a new banner is on screen from its load on); a banner
+    // destroyed before its answer gets none.
+    const size_t mark = all().size();
+    auto banner = BannerView::Create("complete", AdSize::Banner(), AdPosition::Top);
+    banner->LoadAd({});
+    Run(0.5f);
+    banner->Show();
+    Run(0.1f);
+    auto empty = BannerView::Create("never", AdSize::Banner(), AdPosition::Top);
+    empty->LoadAd({});
+    Run(0.5f);
+    auto gone = BannerView::Create("complete", AdSize::Banner(), AdPosition::Top);
+    gone->LoadAd({});
+    gone->Destroy();
+    Run(0.5f);
+    EXPECT_EQ(CallsFrom(all(), mark),
+              (std::vector<std::string>{"BannerView.Create", "BannerView.LoadAd", "BannerView.Loaded", "BannerView.Paid",
+                                        "BannerView.Show", "BannerView.Create", "BannerView.LoadAd",
+                                        "BannerView.LoadFailed", "BannerView.Create", "BannerView.LoadAd",
+                                        "BannerView.Destroy"}));
+}
+
 TEST_F(AdMob, DeviceScaleAndSafeWidthComeFromTheProfile) {
     UseProfile(R"({"screen": {"scale": 0, "safe_width_dp": 0}})");
     EXPECT_EQ(MobileAds::Utils::GetDeviceScale(), 0.0f);
