@@ -72,6 +72,7 @@ TEST(ChallengeSession, PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARestartAtIts
         "scene Jump_Level_1 loaded",
         "level finished",
         "reward line LEVEL PASSED +",
+        "reward line JUMP ",
         "reward line PASS 5/5 +500",
         "reward paid +",
         "scene Dock loaded",
@@ -128,6 +129,7 @@ TEST(ChallengeSession, PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARestartAtIts
     engine::Prefs::Open(data.path() / "prefs.db");
     EXPECT_EQ(engine::Prefs::GetInt("Money"), lastTotal);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentLevelJump"), 1) << "the jump level counted once";
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevelHunting"), 0) << "the lost hunt advanced nothing";
     engine::Prefs::Close();
 }
 
