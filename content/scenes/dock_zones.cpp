@@ -1,4 +1,5 @@
-// The Dock's four challenge zones and the points they are placed at, beside the road and on it.
+// The Dock's four challenge zones and the points they are placed at, beside the road and on it; the
+// hunting zone carries the guide line, which goes where the zone is placed.
 #include <array>
 #include <string>
 
@@ -7,10 +8,13 @@
 #include "foundation/core/enum_names.h"
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_trigger.h"
+#include "gameplay/props/path_guided.h"
 #include "platform/core/game_object.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/world/mini_map_entity.h"
+#include "platform/world/nav_mesh_agent.h"
 
 namespace content {
 
@@ -36,6 +40,15 @@ Q::LevelTrigger* Zone(Q::GAMEMODE mode) {
     return trigger;
 }
 
+// The guide line from the hunting zone, along its agent's path over the walkable road; it draws once
+// the agent is given a destination.
+void GuideLine(Q::LevelTrigger& huntingZone) {
+    engine::GameObject* line = engine::GameObject::Create("GuideLine", &huntingZone.transform());
+    line->AddComponent<engine::LineRenderer>();
+    line->AddComponent<engine::NavMeshAgent>();
+    line->AddComponent<Q::PathGuided>();
+}
+
 }  // namespace
 
 void DockZones(Q::GameSceneData& freeRoam) {
@@ -45,7 +58,11 @@ void DockZones(Q::GameSceneData& freeRoam) {
         point->transform().SetPosition(kPoints[i]);
         freeRoam.randomPoint.emplace_back(point);
     }
-    for (Q::GAMEMODE mode : kZoneModes) freeRoam.allLevelTriggers.emplace_back(Zone(mode));
+    for (Q::GAMEMODE mode : kZoneModes) {
+        Q::LevelTrigger* zone = Zone(mode);
+        if (mode == Q::GAMEMODE::Hunting) GuideLine(*zone);
+        freeRoam.allLevelTriggers.emplace_back(zone);
+    }
 }
 
 }  // namespace content

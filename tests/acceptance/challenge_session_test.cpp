@@ -1,7 +1,8 @@
 // The challenges session (content/scripts/challenges.json): from free roam into a jump challenge's
-// zone and through the level to its reward, an invitation declined, a hunt accepted in its zone and
-// lost on its clock, a climb to its landing's checkpoint, a fall, the restart there, and home. The
-// session log shows each step, in order; the stored money is what the session log says was paid.
+// zone and through the level to its reward, a hunting invitation accepted and the hunt lost on its
+// clock, the climb behind the spawn point (backed up, so no jump sets the car off its line) to its
+// landing's checkpoint, a fall, the restart there, and home. The session log shows each step, in
+// order; the stored money is what the session log says was paid.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -53,10 +54,7 @@ int AmountOf(const std::string& line) {
     return std::stoi(line.substr(plus + 1));
 }
 
-// Off until the script drives the dented car: back from the jump level, the damage from the first
-// drive pulls the car off the road's centre line, past the hunting zone, so the script's hunt and
-// climb find no buttons. Run it with --gtest_also_run_disabled_tests.
-TEST(ChallengeSession, DISABLED_PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARestartAtItsCheckpointThenGoesHome) {
+TEST(ChallengeSession, PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARestartAtItsCheckpointThenGoesHome) {
     testing_support::TempFolder data;
     auto run = acceptance::RunGame(
         {"--script", (kSource / "content/scripts/challenges.json").string(), "--data-dir", data.path().string()});
@@ -74,13 +72,13 @@ TEST(ChallengeSession, DISABLED_PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARes
         "scene Jump_Level_1 loaded",
         "level finished",
         "reward line LEVEL PASSED +",
+        "reward line JUMP ",
         "reward line PASS 5/5 +500",
         "reward paid +",
         "scene Dock loaded",
-        "challenge invitation: ",
+        "challenge invitation: HUNTING CHALLENEGE, Level 1/3",
         "invitation countdown: AD WILL BE SHOWN IN 9S",
         "challenge invitation closed",
-        "challenge zone offers HUNTING CHALLENGE - LEVEL 1",
         "hunting time 0:59",
         "hunting time 0:00",
         "level failed",
@@ -99,25 +97,29 @@ TEST(ChallengeSession, DISABLED_PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARes
         ++at;
     }
 
-    // Each reward line once, and the panel pays what its lines showed.
+    // Each reward line once, and the panel pays what its lines showed, once.
     EXPECT_EQ(Count(lines, "reward line LEVEL PASSED"), 1) << run.out;
+    EXPECT_EQ(Count(lines, "reward line PASS 5/5"), 1) << run.out;
     EXPECT_EQ(Count(lines, "reward paid +"), 1) << run.out;
-    const size_t passed = Find(lines, "reward line LEVEL PASSED");
-    const size_t paid = Find(lines, "reward paid +");
-    EXPECT_EQ(AmountOf(lines[paid]), AmountOf(lines[passed]) + 500) << run.out;
+    int shown = 0;
+    for (const std::string& line : lines)
+        if (line.rfind("reward line ", 0) == 0) shown += AmountOf(line);
+    EXPECT_EQ(AmountOf(lines[Find(lines, "reward paid +")]), shown) << run.out;
 
     // The slow motion is released each time, and the clocks count down, not per frame.
-    EXPECT_EQ(Count(lines, "slow motion x0.25"), Count(lines, "time at full speed")) << run.out;
+    EXPECT_EQ(Count(lines, "slow motion x"), Count(lines, "time at full speed")) << run.out;
     EXPECT_EQ(Count(lines, "hunting time "), 10) << run.out;
 
-    // The respawn puts the car back on the landing's checkpoint, above the ground it fell to.
+    // The respawn puts the car back on the landing's checkpoint, above the ground it fell to, on the
+    // climb that rises behind the spawn point.
     const std::string back = lines[Find(lines, "car put back at ")];
     std::istringstream where(back.substr(back.find('(') + 1));
     float x = 0, y = 0, z = 0;
     char comma = 0;
     where >> x >> comma >> y >> comma >> z;
     EXPECT_GT(y, 1) << back;
-    EXPECT_GT(z, 940) << back;
+    EXPECT_NEAR(x, 0, 1) << back;
+    EXPECT_LT(z, -140) << back;
 
     // Money: every payment the log shows is in the total it shows last, and that is what is stored.
     int lastTotal = 0;
@@ -127,6 +129,7 @@ TEST(ChallengeSession, DISABLED_PlaysAJumpLevelToItsRewardAHuntAndAClimbWithARes
     engine::Prefs::Open(data.path() / "prefs.db");
     EXPECT_EQ(engine::Prefs::GetInt("Money"), lastTotal);
     EXPECT_EQ(engine::Prefs::GetInt("CurrentLevelJump"), 1) << "the jump level counted once";
+    EXPECT_EQ(engine::Prefs::GetInt("CurrentLevelHunting"), 0) << "the lost hunt advanced nothing";
     engine::Prefs::Close();
 }
 

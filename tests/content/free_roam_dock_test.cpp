@@ -1,5 +1,6 @@
 // The free-roam Dock on the real content: its zones, climb tracks and pickups as built, the car handed
-// to the traffic and the minimap, and a car that leaves the road put back on it once and left there.
+// to the traffic and the minimap, the guide line from the hunting zone, and a car that leaves the road
+// put back on it once and left there.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,10 +9,12 @@
 #include "gameplay/flow/game_scene_data.h"
 #include "gameplay/flow/level_trigger.h"
 #include "gameplay/flow/money.h"
+#include "gameplay/props/path_guided.h"
 #include "foundation/vehicles/vehicle_keys.h"
 #include "platform/core/assets.h"
 #include "platform/core/prefs.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/line_renderer.h"
 #include "platform/traffic/traffic_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -19,6 +22,7 @@
 #include "platform/vehicle/vehicle_manager.h"
 #include "platform/world/mini_map.h"
 #include "platform/world/nav_mesh.h"
+#include "platform/world/nav_mesh_agent.h"
 #include "tests/content/support/content_world.h"
 
 namespace content_test {
@@ -77,6 +81,30 @@ TEST_F(FreeRoamDockTest, TheDockHasItsZonesClimbsPickupsAndHandsTheCarToTrafficA
     ASSERT_TRUE(map && freeRoam->currentPlayerTransform);
     EXPECT_EQ(map->target.get(), &freeRoam->currentPlayerTransform->transform());
     EXPECT_TRUE(freeRoam->IsDockGameUI()) << "the minimap is up with the free-roam HUD";
+}
+
+// The guide line stands on the hunting zone wherever the zone is placed; given a destination on the
+// road, it draws from the zone to there.
+TEST_F(FreeRoamDockTest, TheGuideLineRunsFromTheHuntingZoneOverTheRoad) {
+    ASSERT_TRUE(Boot());
+    ASSERT_TRUE(DriveOff());
+    Q::GameSceneData* freeRoam = FreeRoam();
+    ASSERT_TRUE(freeRoam);
+    auto* guide = engine::FindObjectOfType<Q::PathGuided>();
+    ASSERT_TRUE(guide && guide->lineRenderer && guide->navMeshAgent);
+    EXPECT_EQ(guide->transform().parent(), &freeRoam->allLevelTriggers[2]->transform()) << "on the hunting zone";
+    Run(0.5f);
+    EXPECT_EQ(guide->lineRenderer->positionCount(), 0) << "no destination yet";
+
+    const engine::Vector3 spawn = freeRoam->spawnPoint->transform().position();
+    ASSERT_TRUE(guide->navMeshAgent->SetDestination(spawn));
+    Run(0.1f);
+    const engine::LineRenderer& line = *guide->lineRenderer;
+    ASSERT_GE(line.positionCount(), 2);
+    EXPECT_EQ(line.GetPosition(0), freeRoam->HuntingPos());
+    const engine::Vector3 end = line.GetPosition(line.positionCount() - 1);
+    EXPECT_NEAR(end.x, spawn.x, 0.5f);
+    EXPECT_NEAR(end.z, spawn.z, 0.5f);
 }
 
 TEST_F(FreeRoamDockTest, TheHudTakesTheMinimapWithItAndNamesTheCancelledChallenge) {

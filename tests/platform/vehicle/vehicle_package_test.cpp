@@ -122,6 +122,30 @@ TEST_F(VehiclePackageTest, MobileControlsReadTheOnScreenPedals) {
     EXPECT_EQ(car->steerInput, 0);
 }
 
+// The finger that held a pedal is lifted while the controls are hidden (an intro, a loading screen):
+// the release never reaches the pedal, so shown again it must not drive on by itself.
+TEST_F(VehiclePackageTest, AHiddenPedalLetsGoAndStaysReleasedWhenShownAgain) {
+    Ground();
+    CarController* car = SpawnPlayer();
+    engine::vehicle::VehicleSettings::Get().mobileControllerEnabled = true;
+    engine::GameObject* controls = engine::GameObject::Create("Controls");
+    auto* gas = engine::GameObject::Create("Gas", &controls->transform())->AddComponent<UIPedal>();
+    gas->OnPointerDown();
+    Steps(2);
+    ASSERT_EQ(car->throttleInput, 1);
+    controls->SetActive(false);
+    Steps(2);
+    EXPECT_FALSE(gas->pressing);
+    EXPECT_EQ(car->throttleInput, 0);
+    controls->SetActive(true);
+    Steps(2);
+    EXPECT_FALSE(gas->pressing);
+    EXPECT_EQ(car->throttleInput, 0) << "shown again, the pedal waits for a new touch";
+    gas->OnPointerDown();
+    Steps(2);
+    EXPECT_EQ(car->throttleInput, 1);
+}
+
 TEST_F(VehiclePackageTest, ChaseCameraFollowsThePlayerCarAndRaisesItsHook) {
     Ground();
     CarController* car = SpawnPlayer();
