@@ -64,11 +64,12 @@ TEST(AdsSession, WhereAdsFillEveryMomentShowsItsAdAndTheGameRunsAgainAfterEach) 
           "ad gone: Reward, game running", "app back in front", "ad on screen: AppOpen (app_open)",
           "ad gone: AppOpen, game running"})
         EXPECT_NE(out.find(seen), std::string::npos) << seen << "\n" << out;
-    EXPECT_LT(out.find("level finished"), out.find("ad on screen: Inter"));
+    EXPECT_LT(out.find("level finished"), out.find("ad on screen: Inter ("));
     EXPECT_LT(out.find("app back in front"), out.find("ad on screen: AppOpen"));
     EXPECT_EQ(out.find("game paused"), std::string::npos) << out;
 
-    EXPECT_EQ(Shows(data.path(), "interstitial"), 1);
+    // The opening interstitial at the end of the start-up, then the level end's.
+    EXPECT_EQ(Shows(data.path(), "interstitial"), 2);
     EXPECT_EQ(Shows(data.path(), "rewarded"), 1);
     EXPECT_EQ(Shows(data.path(), "app_open"), 1);
     // The paid impressions of the interstitial, the video, the banner and the medium rectangle are

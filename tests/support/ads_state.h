@@ -1,10 +1,11 @@
 #pragma once
 // The ads layer's process-wide state, put back by TestWorld around every test of a program that links
 // the ads layer: the core's state for the run, its instance and event, the settings and overlay
-// instances and the device figures the AdMob adapter read.
+// instances, the device figures the AdMob adapter read and the splash's flag and progress event.
 #include "ads/adapters/admob_helper.h"
 #include "ads/core/ads_manager.h"
 #include "ads/settings/ads_settings.h"
+#include "ads/splash/ads_splash.h"
 #include "ads/toast/ads_toast.h"
 #include "tests/support/services_state.h"
 
@@ -19,6 +20,8 @@ inline const ResetBetweenTests kAdsState{[] {
     AdsToast::instance = nullptr;
     AdmobHelper::DeviceScale = 0;
     AdmobHelper::DeviceSafeWidth = 0;
+    AdsSplash::IsShowing = true;
+    AdsSplash::OnProgress.Clear();
 }};
 
 }  // namespace testing_support
