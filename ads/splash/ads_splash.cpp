@@ -168,7 +168,8 @@ engine::Routine AdsSplash::OpenWithAds(const ::UserData& user) {
     if (isShowBanner()) co_await LoadOpeningMrec();
     co_await Guarded("the home scene load", [this] { return LoadHome(); });
     if (isShowInterstitial()) co_await LoadOpeningInter();
-    if (mrecAd && mrecAd->isCanShowAd()) {
+    // An opening ad that timed out stays absent, even when it arrives later.
+    if (mrecAd && lastMrec_ == AdEvent::LoadAvaiable && mrecAd->isCanShowAd()) {
         ShowPicker();
         co_return;
     }
@@ -190,7 +191,7 @@ engine::Routine AdsSplash::Closing() {
         engine::AudioListener::SetVolume(std::min(1.0f, engine::AudioListener::volume() + kVolumeStep));
         co_await engine::NextFrame{};
     }
-    if (interAd && interAd->isCanShowAd()) {
+    if (interAd && lastInter_ == AdEvent::LoadAvaiable && interAd->isCanShowAd()) {
         Progress("Evething is OK...", 1, 0.5f, false);
         co_await engine::Seconds(kShortWait);
         auto shown = [this](AdEvent event, AdType) {
