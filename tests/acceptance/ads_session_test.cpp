@@ -6,33 +6,24 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/acceptance/game_process.h"
+#include "tests/acceptance/record_files.h"
 #include "tests/support/test_world.h"
 
 namespace {
 
 const std::filesystem::path kSource = STUNT_SOURCE_DIR;
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using acceptance::ReadAll;
 
 // The records of one call in a record file of the data folder.
 std::vector<nlohmann::json> Records(const std::filesystem::path& file, const std::string& call) {
     std::vector<nlohmann::json> out;
-    std::istringstream lines(ReadAll(file));
-    for (std::string line; std::getline(lines, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (record.is_object() && record.value("call", "") == call) out.push_back(record);
-    }
+    for (auto& record : acceptance::JsonLines(file))
+        if (record.value("call", "") == call) out.push_back(std::move(record));
     return out;
 }
 
