@@ -18,6 +18,7 @@
 #include "platform/core/prefs.h"
 #include "platform/core/text.h"
 #include "platform/core/time.h"
+#include "platform/sdk/store.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
@@ -165,7 +166,7 @@ void AdsSplash::YearConfirm() {
 void AdsSplash::OpenPrivacyPolicy() {
     const bool ios = engine::Application::platform() == engine::RuntimePlatform::IPhonePlayer;
     const auto settings = AdsManager::SettingsAds();
-    engine::Application::OpenURL(ios ? settings->urlPrivacyPolicyIOS : settings->urlPrivacyPolicyANDROID);
+    engine::sdk::store::OpenURL(ios ? settings->urlPrivacyPolicyIOS : settings->urlPrivacyPolicyANDROID);
     FirebaseManager::LogEvent("year_confirm_click_none");
 }
 

@@ -268,6 +268,29 @@ TEST_F(BootTest, AChosenYearRestartsTheCountdownAtHalfAndIsNoAutoClose) {
     EXPECT_EQ(Events("year_confirm_auto_close"), 0);
 }
 
+TEST_F(BootTest, StoppingTheAutoCloseGivesSevenSecondsThenCloses) {
+    ASSERT_TRUE(ToPicker());
+    Frames(30);
+    Splash()->StopAutoClose();
+    const float stopped = engine::Time::time();
+    ASSERT_TRUE(RunUntil([] { return !PickerShown(); }, 8));
+    EXPECT_NEAR(engine::Time::time() - stopped, 7, 0.1);
+    ASSERT_TRUE(BootDone(kBootSeconds));
+    EXPECT_EQ(Events("ad_manganger_init"), 1);
+}
+
+// The splash removed from outside mid-boot: its steps and handlers stop with it, and the game is not
+// marked as set up by a boot that never finished.
+TEST_F(BootTest, ASplashDestroyedMidBootStopsWithoutFinishingTheSetUp) {
+    ASSERT_TRUE(RunUntil([this] { return Splash() != nullptr && !steps.empty() && steps.back().progress >= 0.3f; }, 5));
+    engine::Destroy(&Splash()->gameObject());
+    Run(20);
+    EXPECT_FALSE(Splash());
+    EXPECT_FALSE(AdsSplash::IsShowing);
+    EXPECT_FALSE(Flow()->isInitGame);
+    EXPECT_EQ(Events("ad_manganger_init"), 0);
+}
+
 class Picker : public BootTest {
 protected:
     void SetUp() override { ASSERT_TRUE(ToPicker()); }
@@ -330,6 +353,14 @@ TEST_F(Picker, TheCountdownOffersTheConfirmButtonForAYoungEnoughChoiceAndItStore
     EXPECT_EQ((*click)["params"]["age"], year) << "the year, not the age";
     EXPECT_EQ(engine::Prefs::GetInt("yearSelected"), year);
     EXPECT_EQ(engine::Prefs::GetInt("isShowBanner"), 1);
+}
+
+TEST_F(Picker, ThePrivacyLinkOpensThePolicyPage) {
+    splash().privacyPolicyButton->OnPointerClick({});
+    const auto opened = Records(Channel::Services, "OpenURL");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.front().value("url", ""), "https://example.com/privacy");
+    EXPECT_EQ(Events("year_confirm_click_none"), 1);
 }
 
 TEST_F(Picker, AnOlderChoiceIsAcceptedButNotOfferedForConfirmation) {
