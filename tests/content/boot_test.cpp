@@ -22,6 +22,7 @@
 #include "platform/sdk/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
+#include "services/consent/ump.h"
 #include "tests/content/support/content_world.h"
 
 namespace content_test {
@@ -232,6 +233,15 @@ TEST_F(BootTest, AHomeSceneWithoutItsControllerTimesOutAndTheBootStillCloses) {
     EXPECT_TRUE(RunUntil([] { return !Splash(); }, 90));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "AdsSplash: the home scene load timed out after 30 s"));
     EXPECT_EQ(Events("ad_manganger_init"), 1);
+}
+
+TEST_F(BootTest, AStepThatFailsIsLoggedAndTheBootGoesOn) {
+    ASSERT_TRUE(RunUntil([] { return Base::UMP::instance.get() != nullptr; }, 1));
+    engine::Destroy(&Base::UMP::instance->gameObject());
+    engine::LogCapture log;
+    ASSERT_TRUE(BootDone(kBootSeconds));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Exception, "AdmobConsentController NULL"));
+    EXPECT_EQ(Progress(), Then(kServices, {0.95f})) << "without an answer on consent no opening ad is asked for";
 }
 
 TEST_F(BootTest, EveryWayOutOfThePickerRunsTheClosingStepOnce) {
