@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/ad_watcher.h"
+#include "app/boot_watcher.h"
 #include "app/car_watcher.h"
 #include "app/damage_watcher.h"
 #include "app/pickup_watcher.h"
@@ -18,7 +19,6 @@
 #include "app/script_runner.h"
 #include "app/session_log.h"
 #include "app/session_script.h"
-#include "app/session_services.h"
 #include "app/session_ui.h"
 #include "content/content.h"
 #include "foundation/settings/game_datas.h"
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
                                   ", content from " + content_dir->string());
             app::InstallSessionUi();
             app::CarWatcher::Create();
-            app::SessionServices::Create();
+            app::BootWatcher::Create();
             app::DamageWatcher::Create();
             app::PickupWatcher::Create();
             if (script) app::ScriptRunner::Create(std::move(script->steps));

@@ -20,6 +20,7 @@ void Register() {
     RegisterWheelPartPrefabs(tables->catalogue);
     RegisterCameraRig();
     RegisterAdsPrefabs(*tables);
+    RegisterSplashPrefab();
     RegisterFreeRoamPrefabs();
     RegisterUiPrefabs(tables);
     CheckCanvasPopupTables();

@@ -17,6 +17,7 @@ inline constexpr const char* kUIRootPrefab = "GUIManager";
 inline constexpr const char* kUICameraPrefab = "UICamera";
 inline constexpr const char* kBackgroundPrefab = "BackGroundUI";
 inline constexpr const char* kUpdatePanelPrefab = "InAppUpdate";
+inline constexpr const char* kSplashPrefab = "AdsSplash";
 inline constexpr const char* kMoneyBurstPrefab = "MoneyParticleEffect";
 inline constexpr const char* kDiamondBurstPrefab = "DiamondParticleEffect";
 inline constexpr const char* kPinataPrefab = "Pinata";
@@ -48,5 +49,7 @@ void RegisterEffectPrefabs(const EffectSettings& effects);
 // The ads settings under "AdsSettingsAsset" and the "AdsManager" object with its network adapters,
 // app-open and medium-rectangle objects and overlay.
 void RegisterAdsPrefabs(const Tables& tables);
+// The start-up splash with its opening ads and the birth-year picker screen.
+void RegisterSplashPrefab();
 
 }  // namespace content

@@ -4,6 +4,9 @@
 #include "platform/core/game_object.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -15,6 +18,21 @@ namespace Q = QuavGame::Ultilities;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
+
+namespace {
+constexpr Vector2 kReferenceResolution{1920, 1080};
+}  // namespace
+
+GameObject* ScaledCanvas(const std::string& name, Transform* parent, int sortingOrder) {
+    GameObject* object = GameObject::Create(name, parent);
+    engine::RectTransformOf(*object);
+    object->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->SetReferenceResolution(kReferenceResolution);
+    object->AddComponent<engine::GraphicRaycaster>();
+    return object;
+}
 
 GameObject& Element(const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size) {
     GameObject* object = GameObject::Create(name, &parent);

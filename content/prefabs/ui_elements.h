@@ -25,6 +25,9 @@ inline constexpr engine::Vector2 kButtonSize{140, 140};
 inline constexpr engine::Vector2 kBottomLeft{0, 0}, kBottomRight{1, 0}, kTopLeft{0, 1}, kTopRight{1, 1},
     kCentre{0.5f, 0.5f}, kBottom{0.5f, 0}, kTop{0.5f, 1};
 
+// A root canvas scaled with the screen from the reference resolution, taking touches.
+engine::GameObject* ScaledCanvas(const std::string& name, engine::Transform* parent, int sortingOrder = 0);
+
 // An element anchored at one point of its parent, at a position from it, of a size.
 engine::GameObject& Element(const std::string& name, engine::Transform& parent, engine::Vector2 anchor,
                             engine::Vector2 position, engine::Vector2 size);

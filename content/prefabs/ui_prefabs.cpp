@@ -51,7 +51,6 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 
-constexpr Vector2 kReferenceResolution{1920, 1080};
 constexpr int kBackgroundSortingOrder = 100;  // over every canvas
 constexpr int kNativeSortingOrder = 50;
 constexpr int kUpdatePanelSortingOrder = 90;  // over the canvases, under the loading background
@@ -63,22 +62,10 @@ engine::RectTransform& Rect(const std::string& name, Transform& parent, Vector2 
     return engine::RectTransformOf(Element(name, parent, anchor, position, size));
 }
 
-// A root canvas scaled with the screen, taking touches.
-GameObject* CanvasObject(const std::string& name, Transform* parent, int sortingOrder = 0) {
-    GameObject* object = GameObject::Create(name, parent);
-    engine::RectTransformOf(*object);
-    object->AddComponent<engine::Canvas>()->SetSortingOrder(sortingOrder);
-    auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-    scaler->SetReferenceResolution(kReferenceResolution);
-    object->AddComponent<engine::GraphicRaycaster>();
-    return object;
-}
-
 // A canvas template: its canvas component and a popup engine.
 template <class CanvasComponent>
 GameObject* CanvasTemplate(Q::GUITEMPLATE kind, Transform* parent, int sortingOrder = 0) {
-    GameObject* object = CanvasObject(CanvasTemplateName(kind), parent, sortingOrder);
+    GameObject* object = ScaledCanvas(CanvasTemplateName(kind), parent, sortingOrder);
     object->AddComponent<CanvasComponent>();
     object->AddComponent<Q::PopupGUI>();
     return object;
@@ -118,7 +105,7 @@ void RatePrompt(engine::RectTransform& panel) {
 
 // The update panel on a canvas of its own over every screen, hidden until the start-up shows it.
 GameObject* BuildUpdatePanel(Transform* parent) {
-    GameObject* object = CanvasObject(kUpdatePanelPrefab, parent, kUpdatePanelSortingOrder);
+    GameObject* object = ScaledCanvas(kUpdatePanelPrefab, parent, kUpdatePanelSortingOrder);
     auto* update = object->AddComponent<Base::InAppUpdate>();
     engine::RectTransform& panel = Rect("Content", object->transform(), {0.5f, 0.5f}, {0, 0}, {1000, 600});
     panel.gameObject().AddComponent<engine::Image>();
@@ -216,7 +203,7 @@ GameObject* BuildGameCanvas(const Q::PopupTable& popups, Transform* parent) {
 
 // A black screen over everything, faded by its group.
 GameObject* BuildBackground(Transform* parent) {
-    GameObject* object = CanvasObject(kBackgroundPrefab, parent, kBackgroundSortingOrder);
+    GameObject* object = ScaledCanvas(kBackgroundPrefab, parent, kBackgroundSortingOrder);
     object->AddComponent<engine::CanvasGroup>();
     Stretched("Cover", object->transform()).AddComponent<engine::Image>()->SetColor(engine::Color::black());
     return object;
@@ -259,7 +246,7 @@ GameObject* BuildUIRoot(const std::vector<Reward>& rewards, Transform* parent) {
     events->AddComponent<engine::EventSystem>();
     gui->EventSystem = events;
     // The native ad's area, hidden and letting touches through until an ad is shown in it.
-    GameObject* native = CanvasObject("NativeCanvas", &object->transform(), kNativeSortingOrder);
+    GameObject* native = ScaledCanvas("NativeCanvas", &object->transform(), kNativeSortingOrder);
     auto* group = native->AddComponent<engine::CanvasGroup>();
     group->SetAlpha(0);
     group->blocksRaycasts = false;

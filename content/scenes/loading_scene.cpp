@@ -1,12 +1,11 @@
-// "Loading" (build index 0): the managers that survive scene loads and the start-up sequence.
-#include "ads/core/ads_boot.h"
+// "Loading" (build index 0): the managers that survive scene loads and the start-up splash.
 #include "ads/core/ads_manager.h"
+#include "ads/splash/ads_splash.h"
 #include "content/prefabs/prefabs.h"
 #include "content/scenes/scenes.h"
 #include "foundation/data/data_manager.h"
 #include "foundation/state/game_state_manager.h"
 #include "gameplay/flow/game_manager.h"
-#include "gameplay/flow/startup_sequence.h"
 #include "platform/core/assets.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene.h"
@@ -15,6 +14,7 @@
 #include "services/consent/ump.h"
 #include "services/debug/debug_mode.h"
 #include "services/firebase/firebase_manager.h"
+#include "services/store/in_app_update.h"
 #include "ui/quality/quality_manager.h"
 #include "ui/quality/texture_quality_scaler.h"
 
@@ -41,8 +41,9 @@ void QualityService(const Tables& tables) {
 }
 
 // The services that the start-up steps reach: the analytics front, consent, attribution, the debug
-// switch and the update panel, each on an object of its own that survives scene loads.
-void ServiceObjects() {
+// switch and the update panel, each on an object of its own that survives scene loads. Gives the
+// update panel.
+Base::InAppUpdate* ServiceObjects() {
     engine::GameObject::Create("FirebaseManager")->AddComponent<Base::FirebaseManager>();
     engine::GameObject* consent = engine::GameObject::Create("UMP");
     engine::DontDestroyOnLoad(consent);
@@ -52,7 +53,7 @@ void ServiceObjects() {
     attribution->AddComponent<Base::AppsFlyerHelper>();
     attribution->AddComponent<Base::ATTHelper>();
     engine::GameObject::Create("DebugMode")->AddComponent<Base::DebugMode>();
-    engine::Instantiate(engine::Prefab(kUpdatePanelPrefab));
+    return engine::Instantiate(engine::Prefab(kUpdatePanelPrefab))->GetComponent<Base::InAppUpdate>();
 }
 
 }  // namespace
@@ -62,7 +63,7 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         MainCamera(40);
         auto* data = engine::GameObject::Create("DataManager")->AddComponent<DataManager>();
         tables->data.ApplyTo(*data);
-        ServiceObjects();
+        Base::InAppUpdate* update = ServiceObjects();
         engine::GameObject::Create("GameStateManager")->AddComponent<Base::GameStateManager>();
         engine::GameObject::Create("GameManager")->AddComponent<QuavGame::Ultilities::GameManager>();
         // The UI root sits under an object of its own that survives scene loads (not under the flow's,
@@ -73,9 +74,9 @@ void RegisterLoadingScene(std::shared_ptr<const Tables> tables) {
         SoundService(*tables);
         QualityService(*tables);
         VehicleCatalogue(*tables);
-        engine::GameObject::Create("StartupSequence")->AddComponent<QuavGame::Ultilities::StartupSequence>();
         engine::Instantiate(engine::Prefab(std::string(Base::Ads::AdsManager::kResourceName)));
-        engine::GameObject::Create("AdsBoot")->AddComponent<Base::Ads::AdsBoot>();
+        engine::GameObject* splash = engine::Instantiate(engine::Prefab(kSplashPrefab));
+        splash->GetComponent<Base::Ads::AdsSplash>()->inAppUpdate = update;
     });
 }
 

@@ -9,15 +9,14 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/prefs.h"
 #include "tests/acceptance/game_process.h"
+#include "tests/acceptance/record_files.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -26,20 +25,11 @@ const std::filesystem::path kSource = STUNT_SOURCE_DIR;
 // The car of a fresh data folder and the colour the session unlocks with a video.
 const std::string kColourUnlock = "2018_Bmw_M5_VehicleBlackUnlock";
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using acceptance::ReadAll;
 
 std::vector<nlohmann::json> AllRecords(const std::filesystem::path& file) {
     std::vector<nlohmann::json> out;
-    std::istringstream lines(ReadAll(file));
-    for (std::string line; std::getline(lines, line);) {
-        auto record = nlohmann::json::parse(line, nullptr, false);
-        if (record.is_object()) out.push_back(record);
-    }
+    for (auto& record : acceptance::JsonLines(file)) out.push_back(std::move(record));
     return out;
 }
 
@@ -163,9 +153,10 @@ TEST(AdsSession, WhereAdsFillEachAdShowsWhereThePlayerMeetsItAndTheGameRunsAgain
     EXPECT_EQ(out.find("script step"), std::string::npos) << "a touch missed its element\n" << out;
     EXPECT_EQ(out.find("game paused"), std::string::npos) << out;
 
-    // One show of each full-screen ad; every load and show answered once; the medium rectangle
-    // placed on the finish screen and taken down with it; the banner put back after the app-open ad.
-    EXPECT_EQ(Shows(data.path(), "interstitial"), 1);
+    // The opening interstitial at the end of the start-up, then one show of each full-screen ad of
+    // play; every load and show answered once; the medium rectangle placed on the finish screen and
+    // taken down with it; the banner put back after the app-open ad.
+    EXPECT_EQ(Shows(data.path(), "interstitial"), 2);
     EXPECT_EQ(Shows(data.path(), "rewarded"), 1);
     EXPECT_EQ(Shows(data.path(), "app_open"), 1);
     EXPECT_EQ(Records(data.path() / "ads.jsonl", "Rewarded").size(), 1u);

@@ -105,10 +105,14 @@ TEST(DemoSession, BootsDrivesTheRampLogsItsPickupsAndStuntsAndStoresTheirMoneyAn
     const std::string ads = ReadAll(data.path() / "ads.jsonl");
     for (const char* call : {"AdLoader.LoadAd", "AdLoader.Loaded", "NativeAd.Register", "NativeAd.Impression", "NativeAd.Paid"})
         EXPECT_NE(ads.find("\"call\":\"" + std::string(call) + "\""), std::string::npos) << call;
-    // The HUD's texts as a player notices them: the nitro count once, nothing per frame. The screen
-    // step's heading and lines come on top.
+    // The HUD's texts as a player notices them: the nitro count once, nothing per frame. Counted from
+    // the end of the start-up on; the screen step's heading and lines come on top.
     EXPECT_NE(out.find("] nitro x1\n"), std::string::npos) << out;
-    EXPECT_LT(std::count(out.begin(), out.end(), '\n') - static_cast<long>(screen.size()) - 1, 40) << out;
+    const size_t played = out.find("start-up done");
+    ASSERT_NE(played, std::string::npos) << out;
+    EXPECT_LT(std::count(out.begin() + static_cast<long>(played), out.end(), '\n') - static_cast<long>(screen.size()) - 1,
+              40)
+        << out;
 
     const std::vector<StuntLine> stunts = Stunts(out);
     ASSERT_EQ(stunts.size(), 2u) << out;
@@ -201,7 +205,7 @@ TEST(DemoSession, AScriptStepOnAnElementThatIsNotOnScreenIsReportedAndTheSession
 
 TEST(DemoSession, TheHudsButtonsArePressedByNameTheNitroIsUsedAndHomeLeavesFreeRoam) {
     testing_support::TempFolder folder;
-    const auto path = Write(folder, "hud.json", R"([{"wait": 3}, {"tap": "Drive"}, {"wait": 6},
+    const auto path = Write(folder, "hud.json", R"([{"wait": 15}, {"tap": "Drive"}, {"wait": 6},
         {"hold": {"nitro": 1}, "for": 0.2}, {"wait": 1}, {"tap": "Home"}, {"wait": 5}])");
     auto run = RunGame({"--script", path.string(), "--data-dir", (folder.path() / "data").string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;

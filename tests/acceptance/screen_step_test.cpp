@@ -18,7 +18,7 @@ using acceptance::ScreenAfter;
 TEST(ScreenStep, WritesTheCanvasesAndTheirVisibleElementsOfTheHomeAndTheGameScreen) {
     testing_support::TempFolder folder;
     const std::filesystem::path script = folder.path() / "screen.json";
-    std::ofstream(script) << R"([{"wait": 3}, {"screen": true}, {"tap": "Drive"}, {"wait": 6}, {"screen": true}])";
+    std::ofstream(script) << R"([{"wait": 15}, {"screen": true}, {"tap": "Drive"}, {"wait": 6}, {"screen": true}])";
     auto run = acceptance::RunGame({"--script", script.string(), "--data-dir", (folder.path() / "data").string()});
     ASSERT_EQ(run.exit_code, 0) << run.err;
 

@@ -31,7 +31,8 @@ TEST_F(HomeCanvasTest, DriveHasTheFlowsCommandAndTakesThePlayerToFreeRoam) {
 
     ASSERT_TRUE(DriveOff());
     EXPECT_EQ(ActiveScene(), "Dock");
-    EXPECT_TRUE(log.Contains("Home_click_Drive")) << "the flow's own drive from home";
+    // The start-up has switched analytics on: the event goes out as the analytics front writes it.
+    EXPECT_TRUE(log.Contains("Firebase LogEvent: home_click_drive")) << "the flow's own drive from home";
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ButtonManager")) << "no missing or repeated command";
 }
 

@@ -31,6 +31,7 @@ class ContentWorld : public testing_support::TestWorld {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr int kFinger = 9;
+    static constexpr float kBootSeconds = 30;
 
     ContentWorld() {
         engine::Prefs::UseMemory();
@@ -53,9 +54,10 @@ protected:
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static Q::GameManager* Flow() { return Q::GameManager::Instance(); }
 
-    // The start-up up to the home screen with the garage car.
+    // The start-up up to the home screen with the garage car: the splash with its opening ads, the
+    // birth-year picker's countdown included.
     bool Boot(const std::function<void()>& each = {}) {
-        return RunUntil([] { return Flow()->isInitGame && ActiveScene() == "Home"; }, 10, each);
+        return RunUntil([] { return Flow()->isInitGame && ActiveScene() == "Home"; }, kBootSeconds, each);
     }
 
     // A tap on the home screen's drive button: off to free roam, until the car is on the road and the

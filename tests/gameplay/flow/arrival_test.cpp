@@ -1,7 +1,6 @@
-// The arrival sequences after a load and the first start of the game.
+// The arrival sequences after a load.
 #include <gtest/gtest.h>
 
-#include "gameplay/flow/startup_sequence.h"
 #include "tests/gameplay/support/gameplay_world.h"
 
 namespace gameplay_test {
@@ -48,23 +47,6 @@ TEST_F(ArrivalTest, TheGameArrivalOpensTheHudAndStartsTheLevel) {
     EXPECT_EQ(ui->calls.back(), "ShowInitGameGUI true");
     EXPECT_EQ(ui->Count("CloseBackGround"), 1);
     EXPECT_EQ(level->starts, 1);
-}
-
-TEST_F(ArrivalTest, TheStartUpLoadsHomeSpawnsTheGarageCarAndFinishesTheUiSetUp) {
-    FakeUi* ui = FakeUi::Create(Q::GUITEMPLATE::Loading);
-    engine::SceneManager::Register("Loading", 0, [](engine::Scene) {
-        engine::GameObject::Create("GameManager")->AddComponent<Q::GameManager>();
-        engine::GameObject::Create("Start")->AddComponent<Q::StartupSequence>();
-    });
-    engine::SceneManager::LoadSceneAsync(0);
-    Seconds(3);
-    Q::GameManager* flow = Q::GameManager::Instance();
-    EXPECT_TRUE(flow->homeSceneData);
-    EXPECT_TRUE(flow->isInitGame);
-    EXPECT_EQ(ui->Count("BlockCanvas true"), 1);
-    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Home");
-    ASSERT_TRUE(engine::vehicle::VehicleManager::Get().activePlayerVehicle());
-    EXPECT_FALSE(engine::FindObjectOfType<Q::StartupSequence>());
 }
 
 }  // namespace
