@@ -174,9 +174,10 @@ TEST(AdsSession, WhereAdsFillEachAdShowsWhereThePlayerMeetsItAndTheGameRunsAgain
     EXPECT_EQ(mrecCalls, (std::vector<std::string>{"BannerView.Show", "BannerView.Hide", "BannerView.Hide"}));
     EXPECT_GE(Records(data.path() / "ads.jsonl", "BannerView.Paid").size(), 2u);
 
-    // The game paused around each of the three and given back each time.
+    // The game paused around the opening interstitial and each of the three of play, and given back
+    // each time.
     const Pauses pauses = PausesIn(log);
-    EXPECT_EQ(pauses.taken, 3) << log;
+    EXPECT_EQ(pauses.taken, 4) << log;
     EXPECT_TRUE(pauses.allGivenBack) << log;
 
     // The video unlocked the colour: it is stored, and no money went on it.

@@ -32,11 +32,11 @@ protected:
 };
 
 TEST_F(NativeAdsTest, WithNativeAdsSwitchedOnTheNativeAreaShowsAnAdOnTheHomeAndTheGameScreenAndATapClicksIt) {
-    ASSERT_TRUE(Boot());
-    Base::Ads::AdsManager::GameConfig()->adUseNative = true;  // as a remote configuration fetch sets it
+    // Switched on through the start-up, as the remote configuration fetch sets it: the area's first
+    // load comes five seconds in, while the splash is still at work.
+    ASSERT_TRUE(Boot([] { Base::Ads::AdsManager::GameConfig()->adUseNative = true; }));
     AdmobNativeUI* native = Native();
     ASSERT_TRUE(native);
-    EXPECT_FALSE(Drawn());
     ASSERT_TRUE(RunUntil(Drawn, 8));
     EXPECT_EQ(native->adHeadLine->text(), "MEGA RAMP STUNTS");
     EXPECT_EQ(native->callToActionText->text(), "INSTALL");
