@@ -30,13 +30,25 @@ bool SessionHud::Changed(std::string& seen, const std::string& now) {
     return true;
 }
 
-bool SessionHud::CameUp(const std::string& name, bool& wasUp) const {
+void SessionHud::FindPanels() {
+    for (const Panel& panel : panels_)
+        for (const engine::Ref<engine::GameObject>& object : panel.objects)
+            if (!object) panelsFound_ = false;
+    if (panelsFound_) return;
     // The popup groups sit anywhere below the canvas (in its safe area), not only right under it.
-    bool up = false;
+    for (Panel& panel : panels_) panel.objects.clear();
     for (const engine::Transform* child : GetComponentsInChildren<engine::Transform>(true))
-        if (child->gameObject().name() == name) up = up || child->gameObject().activeInHierarchy();
-    const bool cameUp = up && !wasUp;
-    wasUp = up;
+        for (Panel& panel : panels_)
+            if (child->gameObject().name() == panel.name) panel.objects.emplace_back(&child->gameObject());
+    panelsFound_ = true;
+}
+
+bool SessionHud::CameUp(Panel& panel) {
+    bool up = false;
+    for (const engine::Ref<engine::GameObject>& object : panel.objects)
+        if (object) up = up || object->activeInHierarchy();
+    const bool cameUp = up && !panel.up;
+    panel.up = up;
     return cameUp;
 }
 
@@ -56,11 +68,12 @@ void SessionHud::LateUpdate() {
         }
     }
 
-    if (CameUp("FixVehicle", fixUp_)) SessionLog::Line("the car is badly damaged: repair offered");
-    if (CameUp("WarningOneTire", tireUp_)) SessionLog::Line("warning: one tire is damaged");
-    if (CameUp("FinishLevel", finishUp_)) SessionLog::Line("level finished");
+    FindPanels();
+    if (CameUp(panels_[kFixVehicle])) SessionLog::Line("the car is badly damaged: repair offered");
+    if (CameUp(panels_[kWarningOneTire])) SessionLog::Line("warning: one tire is damaged");
+    if (CameUp(panels_[kFinishLevel])) SessionLog::Line("level finished");
     RewardLines(*hud);
-    if (CameUp("FailedLevel", failedUp_)) SessionLog::Line("level failed");
+    if (CameUp(panels_[kFailedLevel])) SessionLog::Line("level failed");
 }
 
 void SessionHud::RewardLines(Q::CanvasGame& hud) {

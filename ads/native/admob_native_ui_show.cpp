@@ -21,11 +21,15 @@ namespace text = engine::text;
 namespace {
 
 // The size a picture is scaled to when it exceeds the limit: the limit's height, and the width that
-// keeps its proportions. None when it fits, or has no height to take proportions from.
+// keeps its proportions. None when it fits, has no height to take proportions from, or would come out
+// with more pixels than it has: the network's pictures are only ever scaled down, so a long thin one
+// never becomes a huge texture.
 std::optional<std::pair<int, int>> ScaledToLimit(int width, int height, std::pair<int, int> limit) {
     if (height <= 0 || (width <= limit.first && height <= limit.second)) return std::nullopt;
     const double ratio = static_cast<double>(width) / static_cast<double>(height);
-    return std::pair{static_cast<int>(std::floor(ratio * limit.first)), limit.second};
+    const double scaledWidth = std::floor(ratio * limit.first);
+    if (scaledWidth * limit.second > static_cast<double>(width) * height) return std::nullopt;
+    return std::pair{static_cast<int>(scaledWidth), limit.second};
 }
 
 float Ratio(float width, float height) { return height > 0 ? width / height : 1.0f; }

@@ -32,8 +32,8 @@ std::shared_ptr<Texture2D> MakeTexture(const std::optional<TextureSize>& size, C
 
 // Settles an event of the ad when it is due: recorded with the ad's unit while the ad lives, dropped
 // once it is destroyed.
-std::function<bool(NativeAd&)> NativeAd::RecordedWhileLive(std::string_view call, Recorder::Json fields) {
-    return [call, fields = std::move(fields)](NativeAd& ad) {
+std::function<bool(NativeAd&)> NativeAd::RecordedWhileLive(std::string call, Recorder::Json fields) {
+    return [call = std::move(call), fields = std::move(fields)](NativeAd& ad) {
         if (ad.isDestroyed()) return false;
         Recorder::Json record = {{"unit", ad.unit_id_}};
         record.update(fields);

@@ -11,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -79,7 +78,8 @@ public:
 private:
     bool Register(NativeAsset asset, GameObject* object);
     void CountImpression();
-    static std::function<bool(NativeAd&)> RecordedWhileLive(std::string_view call,
+    // The call's name is copied: the check runs later, on the network's schedule.
+    static std::function<bool(NativeAd&)> RecordedWhileLive(std::string call,
                                                             Recorder::Json fields = Recorder::Json::object());
 
     const std::string unit_id_;

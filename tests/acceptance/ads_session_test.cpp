@@ -17,6 +17,7 @@
 #include "platform/core/prefs.h"
 #include "tests/acceptance/game_process.h"
 #include "tests/acceptance/record_files.h"
+#include "tests/acceptance/screen_lines.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -110,12 +111,6 @@ std::string FirstOutOfOrder(const std::string& out, const std::vector<std::strin
     return {};
 }
 
-// The money after the level's reward, from "reward paid +N money (M)".
-int MoneyAfterReward(const std::string& out) {
-    std::smatch paid;
-    return std::regex_search(out, paid, std::regex(R"(reward paid \+\d+ money \((\d+)\))")) ? std::stoi(paid[1]) : -1;
-}
-
 struct Stored {
     int money = 0;
     std::string colourUnlocked;
@@ -183,7 +178,7 @@ TEST(AdsSession, WhereAdsFillEachAdShowsWhereThePlayerMeetsItAndTheGameRunsAgain
     // The video unlocked the colour: it is stored, and no money went on it.
     const Stored stored = ReadStore(data.path());
     EXPECT_EQ(stored.colourUnlocked, "true");
-    EXPECT_EQ(stored.money, MoneyAfterReward(out)) << out;
+    EXPECT_EQ(stored.money, acceptance::MoneyAfterReward(out)) << out;
 
     // The paid impressions of the interstitial, the video, the banner and the medium rectangle are
     // ad revenue; the app-open ad's is not.

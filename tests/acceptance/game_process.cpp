@@ -1,5 +1,6 @@
 #include "tests/acceptance/game_process.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <stdexcept>
+#include <string>
 
 namespace acceptance {
 
@@ -45,14 +47,26 @@ Child Spawn(const std::filesystem::path& program, const std::vector<std::string>
     return {pid, out[0], err[0]};
 }
 
-// Reads both pipes until they close; calls on_out after each stdout chunk.
+// A game that writes nothing for this long is taken as hung.
+constexpr int kSilenceMs = 60000;
+
+// Reads both pipes until they close; calls on_out after each stdout chunk. A child silent for too
+// long is killed (the wait below then reports the signal), so a hung session never blocks the test.
 template <class F>
 void Drain(Child& c, GameRun& run, F&& on_out) {
     pollfd fds[2] = {{c.out, POLLIN, 0}, {c.err, POLLIN, 0}};
     int open_fds = 2;
     char buf[4096];
     while (open_fds > 0) {
-        if (poll(fds, 2, 60000) <= 0) break;  // a minute without output: give up, the wait below reports it
+        const int ready = poll(fds, 2, kSilenceMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) {
+            kill(c.pid, SIGKILL);
+            run.err += "\n[acceptance] no output for " + std::to_string(kSilenceMs / 1000) + " s: killed\n";
+            for (pollfd& fd : fds)
+                if (fd.fd >= 0) close(fd.fd);
+            return;
+        }
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
             ssize_t n = read(fds[i].fd, buf, sizeof buf);

@@ -47,14 +47,6 @@ Stored ReadStore(const std::filesystem::path& data) {
 
 bool Logged(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
 
-// The balance after the level's reward: the total of the session log's "reward paid +N money (T)".
-int MoneyAfterReward(const std::string& out) {
-    const size_t line = out.find("reward paid +");
-    if (line == std::string::npos) return -1;
-    const size_t open = out.find('(', line);
-    return std::stoi(out.substr(open + 1));
-}
-
 TEST(GarageSession, ANewPlayerEarnsMoneyRatesUnlocksACarByAdsCustomisesInspectsAndDrivesItAndASecondRunKeepsIt) {
     testing_support::TempFolder folder;
     const std::filesystem::path data = folder.path() / "data";
@@ -63,7 +55,7 @@ TEST(GarageSession, ANewPlayerEarnsMoneyRatesUnlocksACarByAdsCustomisesInspectsA
     ASSERT_EQ(run.exit_code, 0) << run.err;
 
     // Earned in play: the jump level's reward on top of what the drive there paid.
-    const int earned = MoneyAfterReward(run.out);
+    const int earned = acceptance::MoneyAfterReward(run.out);
     ASSERT_GT(earned, 1000) << run.out;
     const std::vector<std::string> home = acceptance::ScreenAfter(run.out, "screen at step 20:");
     EXPECT_TRUE(acceptance::HasLine(home, "      Money: Text \"" + std::to_string(earned + kFirstReward) + "\"")) << run.out;

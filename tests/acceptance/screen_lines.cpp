@@ -1,6 +1,7 @@
 #include "tests/acceptance/screen_lines.h"
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 
 namespace acceptance {
@@ -26,6 +27,11 @@ std::vector<std::string> ScreenAfter(const std::string& out, const std::string& 
 
 bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+int MoneyAfterReward(const std::string& out) {
+    std::smatch paid;
+    return std::regex_search(out, paid, std::regex(R"(reward paid \+\d+ money \((\d+)\))")) ? std::stoi(paid[1]) : -1;
 }
 
 }  // namespace acceptance

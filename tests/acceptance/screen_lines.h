@@ -1,5 +1,5 @@
 #pragma once
-// Reads back what a session script's screen step wrote to the session log.
+// Reads back what a session wrote to the session log: a screen step's lines, the reward it was paid.
 #include <string>
 #include <vector>
 
@@ -11,5 +11,8 @@ std::vector<std::string> ScreenAfter(const std::string& out, const std::string& 
 
 // Whether `line` is one of `lines`.
 bool HasLine(const std::vector<std::string>& lines, const std::string& line);
+
+// The balance after the first level reward, from "reward paid +N money (T)"; -1 without one.
+int MoneyAfterReward(const std::string& out);
 
 }  // namespace acceptance

@@ -310,5 +310,18 @@ TEST_F(NativeUi, AnAdWithoutPicturesKeepsTheDefaultsAndAFlatDefaultImageGivesNoE
     EXPECT_EQ(ui->status(), AdEvent::ShowSuccess);
 }
 
+TEST_F(NativeUi, ALongThinPictureOverTheLimitIsKeptAsItCameRatherThanEnlarged) {
+    // Scaled to the limit's height, an 8192 x 1 picture would come out 1638400 x 200.
+    UseNative(R"({"icon": [4000, 2], "images": [[8192, 1]]})");
+    Make();
+    ui->LoadAd();
+    Run(0.5f);
+    const auto& image = ui->adImage->sprite()->texture();
+    EXPECT_EQ(std::pair(image->width(), image->height()), std::pair(8192, 1));
+    const auto& icon = ui->adIcon->sprite()->texture();
+    EXPECT_EQ(std::pair(icon->width(), icon->height()), std::pair(4000, 2));
+    EXPECT_EQ(ui->status(), AdEvent::ShowSuccess);
+}
+
 }  // namespace
 }  // namespace ads_test
