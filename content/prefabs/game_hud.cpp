@@ -175,7 +175,8 @@ void BuildGameHud(GameObject& canvas) {
     hud->moneyAnim =
         Animated(stuntMoney->gameObject(), {{"Close", std::nullopt}, {"Show", std::nullopt}, {"MoneyIconScale", std::nullopt}});
     hud->moneyStuntIcon = &Element("StuntMoneyIcon", stunts.transform(), kCentre, {-120, -50}, {60, 60}).transform();
-    GameObject& speed = Element("SpeedInfo", root, {0.5f, 0}, {0, 120}, {360, 160});
+    // Above the native ad strip along the bottom edge.
+    GameObject& speed = Element("SpeedInfo", root, {0.5f, 0}, {0, 160}, {360, 160});
     auto* speedInfo = speed.AddComponent<Q::SpeedInfo>();
     speedInfo->fillRpm = Element("FillRpm", speed.transform(), kCentre, {0, 50}, {340, 24}).AddComponent<engine::Image>();
     speedInfo->textSpeed = Label("TextSpeed", speed.transform(), kCentre, {0, 0});
