@@ -33,8 +33,9 @@ class Text;
 class AdmobNativeUI : public engine::Behaviour {
 public:
     std::string TAG = "ADMOB NATIVE ";
-    std::string _adUnitIdAndroid = "ca-app-pub-0000000000000000/1000000010";
-    std::string _adUnitIdIPhone = "ca-app-pub-0000000000000000/2000000010";
+    // The unit ids are the scene's settings (set where the panel is built).
+    std::string _adUnitIdAndroid;
+    std::string _adUnitIdIPhone;
     std::string placementName = "default";
     // Follows the game state.
     std::string itemName = "default";

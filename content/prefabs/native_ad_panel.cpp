@@ -37,6 +37,8 @@ engine::Image* AdPicture(const char* name, Transform& parent, Vector2 anchor, Ve
 
 void NativeAdPanel(engine::GameObject& nativeCanvas) {
     auto* native = nativeCanvas.AddComponent<AdmobNativeUI>();
+    native->_adUnitIdAndroid = "ca-app-pub-0000000000000000/1000000010";
+    native->_adUnitIdIPhone = "ca-app-pub-0000000000000000/2000000010";
     native->placementName = "native_ui";
     native->autoLoadOnStart = true;
     native->isAutoReload = true;
